@@ -1,0 +1,222 @@
+#include "host.h"
+
+#include "controls.h"
+#include "frame_margins.h"
+#include "look.h"
+#include "picture_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quiz {
+
+namespace {
+
+QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+}
+
+Resolution primaryResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+Qt::WindowFlags flagsFor(const FormSpec &form)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi) : form_(form), dpi_(dpi)
+{
+    setWindowFlags(flagsFor(form));
+    // Qt shows the program's name in place of an empty title; a single space
+    // keeps the title bar blank.
+    setWindowTitle(form.caption.empty() ? QStringLiteral(" ") : toQString(form.caption));
+    const QSize client = twipsToPixels(0, 0, form.clientWidth, form.clientHeight, dpi).size();
+    if (form.borderStyle == FormBorderStyle::FixedSingle)
+        setFixedSize(client);
+    else
+        resize(client);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(form.backColor, QApplication::palette()));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(toQFont(form.font ? *form.font : dialogFont()));
+
+    built_.reserve(form.controls.size());
+    buildChildren(windowParent, this);
+    chainFocus();
+}
+
+void QuizWindow::buildChildren(std::string_view parentName, QWidget *parentWidget)
+{
+    // A widget created later lies above its earlier siblings, so the list,
+    // which names the topmost control first, is built from its end.
+    const auto &controls = form_.controls;
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (it->parent == parentName)
+            createControl(*it, parentWidget);
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (it->parent == parentName && it->kind == ControlKind::Frame)
+            buildChildren(it->name, control(it->name, it->index));
+}
+
+QWidget *QuizWindow::createControl(const ControlSpec &spec, QWidget *parent)
+{
+    QWidget *widget = createControlWidget(spec, form_, parent);
+    widget->setGeometry(toPixels(spec));
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        connect(button, &QAbstractButton::clicked, this, [this, &spec] { Q_EMIT clicked(spec); });
+    else if (auto *picture = qobject_cast<PictureView *>(widget))
+        connect(picture, &PictureView::clicked, this, [this, &spec] { Q_EMIT clicked(spec); });
+    built_.push_back({&spec, widget});
+    return widget;
+}
+
+void QuizWindow::chainFocus()
+{
+    std::vector<Built> focusable;
+    for (const Built &entry : built_)
+        if (takesFocus(entry.spec->kind) && entry.spec->tabIndex)
+            focusable.push_back(entry);
+    std::sort(focusable.begin(), focusable.end(),
+              [](const Built &a, const Built &b) { return *a.spec->tabIndex < *b.spec->tabIndex; });
+    focusOrder_.clear();
+    for (const Built &entry : focusable)
+        focusOrder_.push_back(entry.widget);
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i)
+        setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+}
+
+QWidget *QuizWindow::control(std::string_view name, std::optional<int> index) const
+{
+    for (const Built &entry : built_)
+        if (entry.spec->name == name && entry.spec->index == index)
+            return entry.widget;
+    return nullptr;
+}
+
+QRect QuizWindow::toPixels(const ControlSpec &spec) const
+{
+    return twipsToPixels(spec.left, spec.top, spec.width, spec.height, dpi_);
+}
+
+std::u16string_view QuizWindow::text(std::string_view name) const
+{
+    QWidget *widget = control(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        lastRead_ = edit->text();
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        lastRead_ = label->text();
+    else
+        lastRead_.clear();
+    return {reinterpret_cast<const char16_t *>(lastRead_.constData()), std::size_t(lastRead_.size())};
+}
+
+void QuizWindow::setText(std::string_view name, std::u16string_view text)
+{
+    QWidget *widget = control(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(toQString(text));
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(toQString(text));
+}
+
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
+{
+    return std::make_unique<QuizWindow>(form, primaryResolution());
+}
+
+void connectProgram(QuizWindow &window, const QuizProgram &program)
+{
+    QObject::connect(&window, &QuizWindow::clicked, &window, [&window, &program](const ControlSpec &control) {
+        if (control.name == program.gradeTrigger)
+            runGrading(program.answerKey, program.gradeScale, program.resultTarget, window);
+        else if (!program.exitControl.empty() && control.name == program.exitControl)
+            exitProgram(window);
+    });
+}
+
+void applyStartPosition(QuizWindow &window)
+{
+    const FormSpec &form = window.form();
+    if (form.startPosition != StartPosition::Manual)
+        return;
+    // setGeometry places the client area, not the frame, as the design wants.
+    const Resolution dpi = window.resolution();
+    const QPoint clientTopLeft(twipsToPixels(form.designLeft, dpi.x), twipsToPixels(form.designTop, dpi.y));
+    window.setGeometry(QRect(clientTopLeft, window.size()));
+}
+
+QPoint placementPosition(QSize screen, QSize outer, const PlacementRule &rule, Resolution dpi)
+{
+    // Computed in single precision and in twips, then rounded to pixels.
+    const float twipsPerPixelX = float(1440.0 / dpi.x);
+    const float twipsPerPixelY = float(1440.0 / dpi.y);
+    const float left = (float(screen.width()) * twipsPerPixelX - float(outer.width()) * twipsPerPixelX) / 2.0f;
+    const float top = (float(screen.height()) * twipsPerPixelY - float(outer.height()) * twipsPerPixelY)
+                      / rule.verticalDivisor;
+    return {int(std::floor(left / twipsPerPixelX + 0.5f)), int(std::floor(top / twipsPerPixelY + 0.5f))};
+}
+
+void applyPlacement(QuizWindow &window, const PlacementRule &rule)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameMarginsBeforeShow(window);
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint frameTopLeft = screen->geometry().topLeft()
+                                + placementPosition(screen->geometry().size(), outer, rule, window.resolution());
+    // Placing the client area, whose offset from the frame is now known, is
+    // exact on every platform; how a frame position is honoured varies.
+    window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+void exitProgram(QuizWindow &window)
+{
+    window.hide();
+    QCoreApplication::exit(0);
+}
+
+int runProgram(const QuizProgram &program, int argc, char **argv)
+{
+    // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
+    // -geometry ...) would change the window, so only the program's name
+    // reaches the toolkit.
+    char fallbackName[] = "quiz";
+    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, toolkitArgv);
+    applyLookAndFeel(app);
+
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
+    connectProgram(*window, program);
+    applyStartPosition(*window);
+    if (program.placement)  // the window's Load
+        applyPlacement(*window, *program.placement);
+    window->show();
+    if (!window->focusOrder().empty())
+        window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
+    return app.exec();
+}
+
+}  // namespace quiz

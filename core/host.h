@@ -1,0 +1,80 @@
+#pragma once
+// The window host: turns a FormSpec into a live window, places it, routes
+// clicks to the grading engine or the exit command, and runs the program.
+
+#include "form_spec.h"
+#include "grading.h"
+#include "quiz_program.h"
+#include "twips.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace quiz {
+
+// The live window: owns every control built from the description and gives
+// the grading engine access to their texts by name.
+class QuizWindow : public QWidget, public TextAccess {
+    Q_OBJECT
+public:
+    QuizWindow(const FormSpec &form, Resolution dpi);
+
+    const FormSpec &form() const { return form_; }
+    Resolution resolution() const { return dpi_; }
+    // The widget built for a control, or nullptr.
+    QWidget *control(std::string_view name, std::optional<int> index = std::nullopt) const;
+    // Focusable controls in keyboard order.
+    const std::vector<QWidget *> &focusOrder() const { return focusOrder_; }
+    QRect toPixels(const ControlSpec &control) const;
+
+    /// Current text of a TextBox or caption of a Label.
+    std::u16string_view text(std::string_view name) const override;
+    /// Replaces a TextBox's text or a Label's caption.
+    void setText(std::string_view name, std::u16string_view text) override;
+
+Q_SIGNALS:
+    // A CommandButton or Image was clicked.
+    void clicked(const quiz::ControlSpec &control);
+
+private:
+    struct Built {
+        const ControlSpec *spec;
+        QWidget *widget;
+    };
+    void buildChildren(std::string_view parentName, QWidget *parentWidget);
+    QWidget *createControl(const ControlSpec &control, QWidget *parent);
+    void chainFocus();
+
+    const FormSpec &form_;
+    Resolution dpi_;
+    std::vector<Built> built_;
+    std::vector<QWidget *> focusOrder_;
+    mutable QString lastRead_;  // keeps the view returned by text() alive
+};
+
+// Creates the hidden window and all its controls, for the primary screen.
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
+
+// Routes the window's clicks: the grading trigger grades, the exit control
+// ends the program, every other click does nothing.
+void connectProgram(QuizWindow &window, const QuizProgram &program);
+
+// Puts the window where its start position says, before it is shown.
+void applyStartPosition(QuizWindow &window);
+// Centres the window's outer frame horizontally and puts the free height
+// divided by the rule's divisor above it; never clamps to the screen.
+void applyPlacement(QuizWindow &window, const PlacementRule &rule);
+// The frame's top-left corner that the rule gives, in screen pixels.
+QPoint placementPosition(QSize screen, QSize outer, const PlacementRule &rule, Resolution dpi);
+
+// Closes the window and ends the event loop with status 0.
+void exitProgram(QuizWindow &window);
+
+// The whole program: builds, places, shows, runs; returns the exit status.
+// Command-line arguments other than the program's name are ignored.
+int runProgram(const QuizProgram &program, int argc, char **argv);
+
+}  // namespace quiz

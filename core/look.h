@@ -1,0 +1,26 @@
+#pragma once
+// The one look every quiz window has, whatever the desktop: one explicit
+// widget style, its standard palette, and the classic face names mapped to
+// installed metric-compatible faces.
+
+#include "form_spec.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+class QApplication;
+
+namespace quiz {
+
+// Fixes style, palette and default font for the whole application.
+void applyLookAndFeel(QApplication &app);
+
+// The face the classic name stands for on this machine.
+QString installedFace(std::string_view face);
+QFont toQFont(const FontSpec &font);
+// The dialog font that controls use when neither they nor the window name one.
+const FontSpec &dialogFont();
+QColor toQColor(const ColorSpec &color, const QPalette &standard);
+
+}  // namespace quiz

@@ -1,0 +1,29 @@
+#pragma once
+// Everything one quiz program hands to the host: its window, its grading data
+// and which controls grade and exit.
+
+#include "form_spec.h"
+#include "grading.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quiz {
+
+// Start-up move of the window: centred horizontally, and the free height
+// divided by verticalDivisor above it.
+struct PlacementRule {
+    float verticalDivisor = 2.0f;
+};
+
+struct QuizProgram {
+    FormSpec form;
+    std::optional<PlacementRule> placement;
+    AnswerKey answerKey;
+    GradeScale gradeScale;
+    ResultTarget resultTarget;
+    std::string_view gradeTrigger;  // CommandButton or Image
+    std::string_view exitControl;   // CommandButton, or empty for none
+};
+
+}  // namespace quiz

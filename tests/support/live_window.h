@@ -1,0 +1,42 @@
+#pragma once
+// Drives a live quiz window the way a pupil does, for tests: open it, type
+// into cells, click, press keys, read the mark.
+
+#include "host.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace quiz::testing {
+
+// The program's window, built, wired, shown and active, with the initial
+// focus where the program puts it.
+std::unique_ptr<QuizWindow> openWindow(const QuizProgram &program);
+
+QLineEdit *cell(const QuizWindow &window, std::string_view name);
+// Replaces a cell's text by typing it, as from the keyboard.
+void typeInto(const QuizWindow &window, std::string_view name, const QString &text);
+// A left click in the middle of the control.
+void click(const QuizWindow &window, std::string_view name);
+// Space on a focused button.
+void pressSpace(const QuizWindow &window, std::string_view name);
+// Text of the TextBox or caption of the Label that shows the mark.
+QString shownText(const QuizWindow &window, std::string_view name);
+// Names of the controls that hold the focus after each of count presses of
+// Tab (or Shift+Tab), starting from the current focus.
+QStringList focusWalk(const QuizWindow &window, int count, bool backwards = false);
+QString focusedName();
+
+// Consistency of a description: unique names, unique tab indexes, every key
+// cell an existing TextBox. Returns the problems found, empty when none.
+QStringList checkDescription(const QuizProgram &program);
+// Tab indexes that run 0, 1, 2, ... without gaps; the problems found.
+QStringList checkTabIndexesGapFree(const FormSpec &form);
+
+QString toQString(std::u16string_view text);
+QString toQString(std::string_view name);
+
+}  // namespace quiz::testing

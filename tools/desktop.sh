@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display with a real window manager (Xvfb and
+# jwm), for screenshots and desktop tests. The display goes away afterwards.
+#   tools/desktop.sh [--size WxH] [--dpi N] COMMAND [ARGS...]
+# The command sees DISPLAY set; its exit status is this script's.
+set -euo pipefail
+size=1280x1024
+dpi=96
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --size) size=$2; shift 2 ;;
+        --dpi) dpi=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+[[ $# -gt 0 ]] || { echo "usage: $0 [--size WxH] [--dpi N] COMMAND [ARGS...]" >&2; exit 2; }
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+for tool in Xvfb jwm xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: install xvfb, jwm and x11-utils" >&2; exit 2; }
+done
+
+# A free display number: no lock file and no socket.
+display=
+for n in $(seq 90 190); do
+    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=$n; break; fi
+done
+[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 2; }
+
+runtime=$(mktemp -d)
+cleanup() {
+    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null || true
+    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
+
+HOME="$runtime" jwm -f "$here/jwmrc" >"$runtime/jwm.log" 2>&1 &
+wm=$!
+# jwm owns the WM_S0 selection once it manages the screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+set +e
+"$@"
+status=$?
+set -e
+exit $status
