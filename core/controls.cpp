@@ -63,27 +63,38 @@ QWidget *createTextBox(const ControlSpec &control, QWidget *parent)
     return edit;
 }
 
-// A label whose thin border keeps the standard dark colour whatever colour
-// its text has (a plain QFrame border takes the text colour).
-class BorderedLabel : public QLabel {
+// A label with an optional thin border that keeps the standard dark colour
+// whatever colour its text has (a plain QFrame border takes the text colour).
+class CaptionLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    CaptionLabel(bool border, QWidget *parent) : QLabel(parent), border_(border)
+    {
+        if (border_)
+            setContentsMargins(1, 1, 1, 1);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
-        if (frameShape() == QFrame::NoFrame)
+        if (!border_)
             return;
         QPainter painter(this);
-        painter.setPen(QApplication::palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor dark = QApplication::palette().color(QPalette::WindowText);
+        const int w = width();
+        const int h = height();
+        for (const QRect &edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+            painter.fillRect(edge, dark);
     }
+
+private:
+    bool border_;
 };
 
 QWidget *createLabel(const ControlSpec &control, QWidget *parent)
 {
-    auto *label = new BorderedLabel(parent);
+    const bool border = control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle;
+    auto *label = new CaptionLabel(border, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
@@ -94,11 +105,6 @@ QWidget *createLabel(const ControlSpec &control, QWidget *parent)
     setRole(palette, QPalette::WindowText, control.foreColor);
     label->setPalette(palette);
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
-    if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle) {
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setLineWidth(1);
-    }
     return label;
 }
 

@@ -48,9 +48,9 @@ bool readFrameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_ato
 bool requestFrameExtents(QWidget &window, QMargins &margins)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
         return false;
-    xcb_connection_t *connection = x11->connection();
     const auto native = xcb_window_t(window.winId());
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");

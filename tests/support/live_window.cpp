@@ -3,6 +3,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSet>
 #include <QTest>
 
@@ -46,6 +47,22 @@ QLineEdit *cell(const QuizWindow &window, std::string_view name)
     return qobject_cast<QLineEdit *>(window.control(name));
 }
 
+// QTest types only Latin-1 keys; a pupil's keyboard sends any text, so the
+// key events are made here with the text they carry.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString typed = text.mid(i, length);
+        const int key = length == 1 ? int(typed.at(0).toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+        i += length - 1;
+    }
+}
+
 void typeInto(const QuizWindow &window, std::string_view name, const QString &text)
 {
     QLineEdit *edit = cell(window, name);
@@ -58,7 +75,7 @@ void typeInto(const QuizWindow &window, std::string_view name, const QString &te
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, text);
+        typeText(edit, text);
 }
 
 void click(const QuizWindow &window, std::string_view name)

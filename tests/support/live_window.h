@@ -17,6 +17,9 @@ namespace quiz::testing {
 std::unique_ptr<QuizWindow> openWindow(const QuizProgram &program);
 
 QLineEdit *cell(const QuizWindow &window, std::string_view name);
+// Sends key presses carrying the text, one character at a time, as a
+// keyboard does; works for any script, unlike QTest::keyClicks.
+void typeText(QWidget *widget, const QString &text);
 // Replaces a cell's text by typing it, as from the keyboard.
 void typeInto(const QuizWindow &window, std::string_view name, const QString &text);
 // A left click in the middle of the control.
