@@ -14,6 +14,8 @@ namespace quiz {
 
 namespace {
 
+constexpr int maxTextLength = 32767;
+
 QString toQString(std::u16string_view text)
 {
     return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
@@ -54,7 +56,11 @@ void applyCommon(QWidget *widget, const ControlSpec &control, const FormSpec &fo
 QWidget *createTextBox(const ControlSpec &control, QWidget *parent)
 {
     auto *edit = new QLineEdit(toQString(control.text), parent);
-    edit->setMaxLength(std::numeric_limits<int>::max());  // no limit on what a pupil types
+    // Any text is accepted, up to the classic single-line field's 32767
+    // characters: the line is laid out whole on every key and paint, and a
+    // pasted megabyte would make each keystroke take most of a second. Every
+    // text longer than one letter is wrong anyway, so the mark is the same.
+    edit->setMaxLength(maxTextLength);
     edit->setAlignment(horizontal(control.alignment) | Qt::AlignVCenter);
     QPalette palette = edit->palette();
     setRole(palette, QPalette::Base, control.backColor);

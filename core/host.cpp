@@ -8,8 +8,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +210,12 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, toolkitArgv);
     applyLookAndFeel(app);
+    // The toolkit's own texts, such as the text boxes' context menu, in
+    // Russian like everything else in the window.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
 
     std::unique_ptr<QuizWindow> window = buildWindow(program.form);
     connectProgram(*window, program);

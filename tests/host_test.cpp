@@ -5,6 +5,7 @@
 #include "sample_program.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void pictureGradesByMouseOnly();
     void exitEndsTheEventLoop();
     void textAccessReachesCaptionsAndTexts();
+    void anyTextIsSimplyWrong_data();
+    void anyTextIsSimplyWrong();
 
 private:
     std::unique_ptr<QuizWindow> window;
@@ -329,6 +332,33 @@ void HostTest::textAccessReachesCaptionsAndTexts()
     QCOMPARE(shownText(*window, "Text3"), "1");
     QCOMPARE(shownText(*window, "NoSuchControl"), QString());
     window->setText("NoSuchControl", u"5");  // nothing to write to: no effect
+}
+
+void HostTest::anyTextIsSimplyWrong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("emoji") << QStringLiteral("д😀");
+    QTest::addRow("combining_mark") << QStringLiteral("д\u0301");
+    QTest::addRow("right_to_left") << QStringLiteral("\u05D3\u202Eд");
+    QTest::addRow("control_characters") << QStringLiteral("\u0007д\t");
+    QTest::addRow("megabyte") << QString(1 << 20, QChar(u'д'));
+}
+
+void HostTest::anyTextIsSimplyWrong()
+{
+    // Typed or pasted, whatever the text, the cell is just wrong.
+    QFETCH(QString, text);
+    typeInto(*window, "Text2", QStringLiteral("а"));
+    QApplication::clipboard()->setText(text);
+    QLineEdit *edit = cell(*window, "Text1");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!edit->text().isEmpty());
+    QVERIFY(edit->text() != QStringLiteral("д"));
+    click(*window, "Command1");
+    QCOMPARE(shownText(*window, "L2"), "3");
+    window->repaint();
 }
 
 QTEST_MAIN(HostTest)

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-liberation)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-liberation qt6-translations-l10n)
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
 packages+=(xvfb jwm x11-utils xdotool imagemagick)
@@ -25,6 +25,8 @@ fi
 
 build=${QUIZ_BUILD_DIR:-$root/build}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    # QUIZ_CMAKE_ARGS adds settings for another kind of build, e.g. sanitizers.
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${QUIZ_CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,0 +1,216 @@
+// Random pupil input against every quiz window: thousands of seeded events
+// (typing any Unicode, huge pastes, editing keys, Tab, clicks anywhere,
+// grading by mouse and keyboard, resizing), and after every grading the mark
+// shown must equal the one an independent oracle computes from the cells.
+//
+//   QUIZ_FUZZ_SEED    seed of the run (printed on failure); default fixed
+//   QUIZ_FUZZ_EVENTS  events per program; default 3000
+
+#include "fuzz_subjects.h"
+#include "live_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace quiz;
+using namespace quiz::testing;
+
+namespace {
+
+// The mark as computed here from the cells' texts, without the engine.
+QString oracleMark(const QuizWindow &window, const QuizProgram &program, const QString &shownBefore)
+{
+    int score = 0;
+    for (const CellCheck &check : program.answerKey) {
+        const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
+        if (edit && edit->text() == toQString(check.expected))
+            ++score;
+    }
+    for (const GradeBand &band : program.gradeScale)
+        if ((!band.low || *band.low <= score) && (!band.high || score <= *band.high))
+            return toQString(band.grade);
+    return shownBefore;
+}
+
+// Pieces of text a pupil's keyboard, clipboard or cat can produce.
+QString randomText(QRandomGenerator &random, const QuizProgram &program)
+{
+    static const QStringList pieces = {
+        QStringLiteral("а"), QStringLiteral("е"), QStringLiteral("ё"), QStringLiteral("Ё"), QStringLiteral("й"),
+        QStringLiteral("ь"), QStringLiteral("Щ"), QStringLiteral("c"), QStringLiteral("e"), QStringLiteral("p"),
+        QStringLiteral("7"), QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("😀"), QStringLiteral("👍🏽"),
+        QStringLiteral("е\u0308"), QStringLiteral("\u0301"), QStringLiteral("\u05D0\u05D1"),
+        QStringLiteral("\u0627\u0644"), QStringLiteral("\u202E"), QStringLiteral("\u200B"),
+        QStringLiteral("\t"), QStringLiteral("\u0007"), QString(QChar(u'\0')), QStringLiteral("\uFFFD"),
+        QString(QChar(char16_t(0xD800))), QStringLiteral("<b>"), QStringLiteral("&"), QStringLiteral("%1"),
+    };
+    const int kind = random.bounded(10);
+    if (kind < 4 && !program.answerKey.empty()) {  // often the right letter of some cell
+        const auto &check = program.answerKey[random.bounded(int(program.answerKey.size()))];
+        return toQString(check.expected);
+    }
+    QString text;
+    const int count = 1 + random.bounded(kind == 9 ? 40 : 3);
+    for (int i = 0; i < count; ++i)
+        text += pieces.at(random.bounded(int(pieces.size())));
+    return text;
+}
+
+QString hugeText(QRandomGenerator &random)
+{
+    const int size = 1 << random.bounded(10, 21);  // 1 KiB to 1 MiB of characters
+    QString text(size, QChar(u'д'));
+    for (int i = 0; i < size; i += 1 + random.bounded(64))
+        text[i] = QChar(char16_t(0x20 + random.bounded(0x2FFF)));
+    return text;
+}
+
+class Driver {
+public:
+    Driver(const QuizProgram &program, quint32 seed) : program_(program), random_(seed) {}
+
+    // Runs the events; returns an empty string or what went wrong.
+    QString run(int events)
+    {
+        window_ = openWindow(program_);
+        for (event_ = 0; event_ < events; ++event_) {
+            step();
+            if (!failure_.isEmpty())
+                break;
+        }
+        window_.reset();
+        return failure_;
+    }
+
+    int gradings() const { return gradings_; }
+
+private:
+    QWidget *focus() const
+    {
+        QWidget *widget = QApplication::focusWidget();
+        return widget ? widget : window_.get();
+    }
+
+    void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), Qt::Key(code), modifiers);
+    }
+
+    void grade(bool byKeyboard)
+    {
+        const QString before = shownText(*window_, program_.resultTarget);
+        QWidget *trigger = window_->control(program_.gradeTrigger);
+        if (byKeyboard && qobject_cast<QPushButton *>(trigger)) {
+            trigger->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(trigger, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(trigger, Qt::LeftButton, {}, QPoint(1 + random_.bounded(qMax(1, trigger->width() - 2)),
+                                                                   1 + random_.bounded(qMax(1, trigger->height() - 2))));
+        }
+        ++gradings_;
+        const QString expected = oracleMark(*window_, program_, before);
+        const QString shown = shownText(*window_, program_.resultTarget);
+        if (shown != expected)
+            failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
+    }
+
+    void clickAnywhere()
+    {
+        const QPoint point(random_.bounded(window_->width()), random_.bounded(window_->height()));
+        QWidget *target = window_->childAt(point);
+        if (!target)
+            target = window_.get();
+        if (!program_.exitControl.empty() && target == window_->control(program_.exitControl))
+            return;  // ending the program is tested on its own
+        const bool grades = target == window_->control(program_.gradeTrigger);
+        const QString before = shownText(*window_, program_.resultTarget);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), point));
+        if (grades) {
+            ++gradings_;
+            const QString expected = oracleMark(*window_, program_, before);
+            if (shownText(*window_, program_.resultTarget) != expected)
+                failure_ = QStringLiteral("event %1: a click on the trigger showed the wrong mark").arg(event_);
+        }
+    }
+
+    void step()
+    {
+        const int choice = random_.bounded(100);
+        if (choice < 35) {
+            typeText(focus(), randomText(random_, program_));
+        } else if (choice < 45) {
+            static const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return, Qt::Key_Escape,
+                                       Qt::Key_Insert,    Qt::Key_F1,     Qt::Key_Up,   Qt::Key_PageDown};
+            static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                               Qt::ControlModifier, Qt::AltModifier};
+            key(keys[random_.bounded(int(std::size(keys)))], modifiers[random_.bounded(4)]);
+        } else if (choice < 50) {
+            static const int shortcuts[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y};
+            key(shortcuts[random_.bounded(int(std::size(shortcuts)))], Qt::ControlModifier);
+        } else if (choice < 52) {
+            QApplication::clipboard()->setText(random_.bounded(4) == 0 ? hugeText(random_)
+                                                                        : randomText(random_, program_));
+            key(Qt::Key_V, Qt::ControlModifier);
+        } else if (choice < 65) {
+            key(Qt::Key_Tab, random_.bounded(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (choice < 85) {
+            clickAnywhere();
+        } else if (choice < 95) {
+            grade(random_.bounded(2) == 0);
+        } else if (program_.form.borderStyle == FormBorderStyle::Sizable) {
+            const QSize before = window_->size();
+            if (random_.bounded(3) == 0)
+                window_->setWindowState(window_->windowState() ^ Qt::WindowMaximized);
+            else
+                window_->resize(before.width() + random_.bounded(-200, 200), before.height() + random_.bounded(-200, 200));
+        } else {
+            QApplication::processEvents();
+        }
+    }
+
+    const QuizProgram &program_;
+    QRandomGenerator random_;
+    std::unique_ptr<QuizWindow> window_;
+    int event_ = 0;
+    int gradings_ = 0;
+    QString failure_;
+};
+
+}  // namespace
+
+class FuzzTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void survivesAnyPupil_data();
+    void survivesAnyPupil();
+};
+
+void FuzzTest::survivesAnyPupil_data()
+{
+    QTest::addColumn<const QuizProgram *>("program");
+    for (const FuzzSubject &subject : fuzzSubjects())
+        QTest::newRow(subject.name) << subject.program;
+}
+
+void FuzzTest::survivesAnyPupil()
+{
+    QFETCH(const QuizProgram *, program);
+    const quint32 seed = qEnvironmentVariableIsSet("QUIZ_FUZZ_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("QUIZ_FUZZ_SEED"))
+                             : 20261222u;
+    const int events = qEnvironmentVariableIsSet("QUIZ_FUZZ_EVENTS") ? qEnvironmentVariableIntValue("QUIZ_FUZZ_EVENTS")
+                                                                      : 3000;
+    Driver driver(*program, seed);
+    const QString failure = driver.run(events);
+    QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+    qInfo("%d events, %d gradings checked against the oracle (seed %u)", events, driver.gradings(), seed);
+    QVERIFY(driver.gradings() > 0);
+}
+
+QTEST_MAIN(FuzzTest)
+#include "fuzz_test.moc"
