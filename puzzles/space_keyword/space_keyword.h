@@ -1,0 +1,10 @@
+#pragma once
+// The space-flight crossword whose mark depends on its vertical keyword alone.
+
+#include "quiz_program.h"
+
+namespace space_keyword {
+
+extern const quiz::QuizProgram program;
+
+}  // namespace space_keyword
