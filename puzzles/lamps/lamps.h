@@ -1,0 +1,11 @@
+#pragma once
+// The electric-lighting physics crossword: ten answers around two pre-filled
+// keywords, graded by a click on the picture of the word "оценочка".
+
+#include "quiz_program.h"
+
+namespace lamps {
+
+extern const quiz::QuizProgram program;
+
+}  // namespace lamps
