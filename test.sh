@@ -6,4 +6,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=${QUIZ_BUILD_DIR:-$root/build}
 mkdir -p "$build/runtime" && chmod 700 "$build/runtime"
 # The long random-input run is for occasional use: ctest --test-dir build -L long
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --label-exclude long
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --label-exclude "${QUIZ_EXCLUDE_LABELS:-long}"

@@ -1,5 +1,5 @@
 #pragma once
-// The quiz programs the random-input test drives.
+// Every quiz program, for the tests that run them all alike.
 
 #include "quiz_program.h"
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -87,6 +88,8 @@ public:
     }
 
     int gradings() const { return gradings_; }
+    // How often each mark was shown after a grading.
+    const QMap<QString, int> &marks() const { return marks_; }
 
 private:
     QWidget *focus() const
@@ -114,6 +117,7 @@ private:
         ++gradings_;
         const QString expected = oracleMark(*window_, program_, before);
         const QString shown = shownText(*window_, program_.resultTarget);
+        ++marks_[shown];
         if (shown != expected)
             failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
     }
@@ -140,7 +144,15 @@ private:
     void step()
     {
         const int choice = random_.bounded(100);
-        if (choice < 35) {
+        if (choice < 8 && !program_.answerKey.empty()) {
+            // A diligent pupil fills graded cells correctly, so that marks
+            // climb through every band during a run, however large the key.
+            const int size = int(program_.answerKey.size());
+            for (int i = 0; i <= size / 8; ++i) {
+                const auto &check = program_.answerKey[random_.bounded(size)];
+                typeInto(*window_, check.cell, toQString(check.expected));
+            }
+        } else if (choice < 35) {
             typeText(focus(), randomText(random_, program_));
         } else if (choice < 45) {
             static const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
@@ -179,6 +191,7 @@ private:
     int event_ = 0;
     int gradings_ = 0;
     QString failure_;
+    QMap<QString, int> marks_;
 };
 
 }  // namespace
@@ -208,7 +221,11 @@ void FuzzTest::survivesAnyPupil()
     Driver driver(*program, seed);
     const QString failure = driver.run(events);
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
-    qInfo("%d events, %d gradings checked against the oracle (seed %u)", events, driver.gradings(), seed);
+    QStringList marks;
+    for (auto it = driver.marks().begin(); it != driver.marks().end(); ++it)
+        marks << QStringLiteral("\"%1\" %2 times").arg(it.key()).arg(it.value());
+    qInfo("%d events, %d gradings checked against the oracle (seed %u): %s", events, driver.gradings(), seed,
+          qPrintable(marks.join(QStringLiteral(", "))));
     QVERIFY(driver.gradings() > 0);
 }
 

@@ -20,13 +20,6 @@ for tool in Xvfb jwm xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: install xvfb, jwm and x11-utils" >&2; exit 2; }
 done
 
-# A free display number: no lock file and no socket.
-display=
-for n in $(seq 90 190); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then display=$n; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 2; }
-
 runtime=$(mktemp -d)
 cleanup() {
     [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null || true
@@ -36,15 +29,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+# The server picks a free display number itself and writes it to fd 3, so
+# that desktops started side by side never share one.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
+for _ in $(seq 200); do [[ -s "$runtime/display" ]] && break; sleep 0.05; done
+[[ -s "$runtime/display" ]] || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
+export DISPLAY=":$(head -n 1 "$runtime/display")"
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
 
 HOME="$runtime" jwm -f "$here/jwmrc" >"$runtime/jwm.log" 2>&1 &
 wm=$!
-# jwm owns the WM_S0 selection once it manages the screen.
+# jwm announces itself on the root window once it manages the screen.
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05

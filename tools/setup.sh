@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
 packages+=(xvfb jwm x11-utils xdotool imagemagick)
+# The checks that run each program under memcheck and strace.
+packages+=(valgrind strace)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs one quiz program as a pupil would (start, type, grade, close) under a
+# checker, on the virtual desktop of tools/desktop.sh:
+#   program_check.sh memcheck PROGRAM X Y   no memcheck error in our code
+#   program_check.sh strace   PROGRAM X Y   no network socket, no file written
+#                                           outside the toolkit's caches and
+#                                           runtime directory
+# X Y: the grading control's centre in the window, in pixels.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [[ "${1:-}" != --inside ]]; then
+    exec "$here/../tools/desktop.sh" --size 1024x768 "$0" --inside "$@"
+fi
+shift
+mode=$1 program=$2 x=$3 y=$4
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+
+case "$mode" in
+    memcheck)
+        checker=(valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite
+                 --errors-for-leak-kinds=definite --suppressions="$here/../tools/valgrind.supp"
+                 --log-file="$scratch/checker.log")
+        patience=120 ;;
+    strace)
+        checker=(strace -f -qq -o "$scratch/checker.log"
+                 -e trace=socket,open,openat,creat,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate)
+        patience=30 ;;
+    *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+
+"${checker[@]}" "$program" &
+pid=$!
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --classname "$(basename "$program")" | head -n 1) || {
+    echo "the window did not appear"; kill "$pid" 2>/dev/null; cat "$scratch/checker.log"; exit 1; }
+sleep 1
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+# A few answers into the first cells, then the grading control.
+xdotool key --delay 50 Cyrillic_es Tab Cyrillic_pe Tab Cyrillic_i Tab Cyrillic_IE Tab 1
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 1
+xdotool key alt+F4
+status=0
+timeout "$patience" tail --pid="$pid" -f /dev/null || { echo "the program did not end after closing"; kill -9 "$pid"; exit 1; }
+wait "$pid" || status=$?
+
+if [[ "$mode" == memcheck ]]; then
+    if [[ $status -ne 0 ]]; then
+        echo "memcheck reported errors (status $status):"; cat "$scratch/checker.log"; cp "$scratch/checker.log" "${QUIZ_CHECK_LOG:-/dev/null}" 2>/dev/null || true; exit 1
+    fi
+    echo "memcheck: no errors"
+    exit 0
+fi
+
+[[ $status -eq 0 ]] || { echo "the program ended with status $status"; exit 1; }
+log=$scratch/checker.log
+failed=0
+if grep -E 'socket\((AF_INET|AF_INET6|PF_INET|PF_INET6)' "$log"; then
+    echo "the program opened a network socket"; failed=1
+fi
+# Every path opened for writing, created, renamed or removed.
+while IFS= read -r path; do
+    case "$path" in
+        "$HOME/.cache/"*|"$XDG_RUNTIME_DIR/"*|/dev/*|/proc/self/*) ;;
+        *) echo "wrote outside the caches and runtime directory: $path"; failed=1 ;;
+    esac
+done < <(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir\(|rename|unlink|truncate' "$log" | grep -v ' = -1 ' |
+         grep -oE '"[^"]*"' | tr -d '"' | sort -u)
+[[ $failed -eq 0 ]] && echo "strace: no network socket, nothing written outside the caches and runtime directory"
+exit $failed
