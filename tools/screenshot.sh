@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Screenshot mode: opens a built program under a virtual X server with a
-# real window manager and writes a PNG of the whole screen.
-#   tools/screenshot.sh PROGRAM OUT.png [XDOTOOL-KEYS...]
-# Keys, if given, are typed into the window first (xdotool key names, e.g.
-# Cyrillic_es Tab space), so a graded window can be shown too.
+# real window manager and writes a PNG.
+#   tools/screenshot.sh [--window] [--click X Y] PROGRAM OUT.png [KEYS...]
+# KEYS are typed into the window first (xdotool key names, e.g. Cyrillic_es
+# Tab space); --click then clicks the window's client area at X Y; --window
+# crops the PNG to the window and its frame instead of the whole screen.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
-    [[ $# -ge 2 ]] || { echo "usage: $0 PROGRAM OUT.png [KEYS...]" >&2; exit 2; }
+    [[ $# -ge 2 ]] || { echo "usage: $0 [--window] [--click X Y] PROGRAM OUT.png [KEYS...]" >&2; exit 2; }
     exec "$here/desktop.sh" --size "${QUIZ_SCREEN_SIZE:-1024x768}" "$0" --inside "$@"
 fi
 shift
+crop=false click=()
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --window) crop=true; shift ;;
+        --click) click=("$2" "$3"); shift 3 ;;
+        *) break ;;
+    esac
+done
 program=$1 out=$2
 shift 2
 for tool in xdotool import; do
@@ -20,12 +29,24 @@ done
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 sleep 0.5
-if [[ $# -gt 0 ]]; then
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    for key in "$@"; do xdotool key --delay 30 "$key"; done
-    sleep 0.3
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+for key in "$@"; do xdotool key --delay 30 "$key"; done
+if [[ ${#click[@]} -eq 2 ]]; then
+    xdotool mousemove --window "$window" "${click[0]}" "${click[1]}" click 1
+    xdotool mousemove 0 0
 fi
-import -window root "$out"
+sleep 0.3
+if $crop; then
+    # The client area's place on the screen, grown by the frame's extents.
+    info=$(xwininfo -id "$window")
+    field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    width=$(($(field Width) + left + right)) height=$(($(field Height) + top + bottom))
+    x=$(($(field 'Absolute upper-left X') - left)) y=$(($(field 'Absolute upper-left Y') - top))
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$out"
+else
+    import -window root "$out"
+fi
 echo "wrote $out"

@@ -12,6 +12,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 packages+=(xvfb jwm x11-utils xdotool imagemagick)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
+# The Debian package, its dependency list and its menu entries.
+packages+=(dpkg-dev desktop-file-utils)
 
 missing=()
 for package in "${packages[@]}"; do
