@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "look.h"
+#include "qt_text.h"
 #include "picture_view.h"
 
 #include <QApplication>
@@ -15,11 +16,6 @@ namespace quiz {
 namespace {
 
 constexpr int maxTextLength = 32767;
-
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
 
 Qt::Alignment horizontal(Alignment alignment)
 {
@@ -49,7 +45,7 @@ void setRole(QPalette &palette, QPalette::ColorRole role, const std::optional<Co
 
 void applyCommon(QWidget *widget, const ControlSpec &control, const FormSpec &form)
 {
-    widget->setObjectName(QString::fromLatin1(control.name.data(), qsizetype(control.name.size())));
+    widget->setObjectName(toQString(control.name));
     widget->setFont(fontFor(control, form));
 }
 
@@ -141,8 +137,7 @@ QWidget *createFrame(const ControlSpec &control, QWidget *parent)
 
 QWidget *createImage(const ControlSpec &control, QWidget *parent)
 {
-    auto *view = new PictureView(QString::fromUtf8(control.picture.data(), qsizetype(control.picture.size())),
-                                 control.stretch, parent);
+    auto *view = new PictureView(toQString(control.picture), control.stretch, parent);
     if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle) {
         view->setFrameShape(QFrame::Box);
         view->setFrameShadow(QFrame::Plain);

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "frame_margins.h"
 #include "look.h"
+#include "qt_text.h"
 #include "picture_view.h"
 
 #include <QAbstractButton>
@@ -20,11 +21,6 @@
 namespace quiz {
 
 namespace {
-
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
 
 Resolution primaryResolution()
 {

@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "qt_text.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -38,7 +40,7 @@ QString installedFace(std::string_view face)
     for (const FaceMapping &mapping : faceMappings)
         if (mapping.classic == face)
             return QString::fromLatin1(mapping.installed);
-    return QString::fromUtf8(face.data(), qsizetype(face.size()));
+    return toQString(face);
 }
 
 QFont toQFont(const FontSpec &spec)

@@ -11,16 +11,6 @@
 
 namespace quiz::testing {
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
-}
-
-QString toQString(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
 std::unique_ptr<QuizWindow> openWindow(const QuizProgram &program)
 {
     static bool lookApplied = false;

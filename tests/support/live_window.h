@@ -3,6 +3,7 @@
 // into cells, click, press keys, read the mark.
 
 #include "host.h"
+#include "qt_text.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -38,8 +39,5 @@ QString focusedName();
 QStringList checkDescription(const QuizProgram &program);
 // Tab indexes that run 0, 1, 2, ... without gaps; the problems found.
 QStringList checkTabIndexesGapFree(const FormSpec &form);
-
-QString toQString(std::u16string_view text);
-QString toQString(std::string_view name);
 
 }  // namespace quiz::testing
