@@ -6,7 +6,7 @@
 //   QUIZ_FUZZ_SEED    seed of the run (printed on failure); default fixed
 //   QUIZ_FUZZ_EVENTS  events per program; default 3000
 
-#include "fuzz_subjects.h"
+#include "all_programs.h"
 #include "live_window.h"
 
 #include <QApplication>
@@ -206,8 +206,8 @@ private Q_SLOTS:
 void FuzzTest::survivesAnyPupil_data()
 {
     QTest::addColumn<const QuizProgram *>("program");
-    for (const FuzzSubject &subject : fuzzSubjects())
-        QTest::newRow(subject.name) << subject.program;
+    for (const ProgramEntry &entry : allPrograms())
+        QTest::newRow(entry.name) << entry.program;
 }
 
 void FuzzTest::survivesAnyPupil()

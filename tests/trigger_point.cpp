@@ -1,7 +1,7 @@
 // Prints where a program's grading control lies in its window, in pixels at
 // 96 dpi, so that desktop checks can click it: trigger_point PROGRAM -> "X Y".
 
-#include "fuzz_subjects.h"
+#include "all_programs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,11 +10,11 @@ int main(int argc, char **argv)
 {
     if (argc != 2)
         return 2;
-    for (const FuzzSubject &subject : fuzzSubjects()) {
-        if (std::strcmp(subject.name, argv[1]) != 0)
+    for (const ProgramEntry &entry : allPrograms()) {
+        if (std::strcmp(entry.name, argv[1]) != 0)
             continue;
-        const quiz::FormSpec &form = subject.program->form;
-        const quiz::ControlSpec *control = quiz::findControl(form, subject.program->gradeTrigger);
+        const quiz::FormSpec &form = entry.program->form;
+        const quiz::ControlSpec *control = quiz::findControl(form, entry.program->gradeTrigger);
         int x = control->left + control->width / 2;
         int y = control->top + control->height / 2;
         for (const quiz::ControlSpec *parent = quiz::findControl(form, control->parent); parent;

@@ -5,9 +5,9 @@
 
 #include <span>
 
-struct FuzzSubject {
+struct ProgramEntry {
     const char *name;
     const quiz::QuizProgram *program;
 };
 
-std::span<const FuzzSubject> fuzzSubjects();
+std::span<const ProgramEntry> allPrograms();

@@ -1,4 +1,4 @@
-#include "fuzz_subjects.h"
+#include "all_programs.h"
 
 #include "lamps.h"
 #include "sample_program.h"
@@ -6,14 +6,14 @@
 #include "space_portraits.h"
 #include "weather_riddles.h"
 
-std::span<const FuzzSubject> fuzzSubjects()
+std::span<const ProgramEntry> allPrograms()
 {
-    static const FuzzSubject subjects[] = {
+    static const ProgramEntry programs[] = {
         {"quiz_space_keyword", &space_keyword::program},
         {"quiz_space_portraits", &space_portraits::program},
         {"quiz_lamps", &lamps::program},
         {"quiz_weather_riddles", &weather_riddles::program},
         {"sample", &sample::program},
     };
-    return subjects;
+    return programs;
 }
