@@ -43,15 +43,19 @@ void setRole(QPalette &palette, QPalette::ColorRole role, const std::optional<Co
     palette.setColor(role, color ? toQColor(*color, standard) : standard.color(role));
 }
 
-void applyCommon(QWidget *widget, const ControlSpec &control, const FormSpec &form)
+// Name and font come first: a text set before its font is laid out twice.
+template <typename Widget>
+Widget *prepared(Widget *widget, const ControlSpec &control, const FormSpec &form)
 {
     widget->setObjectName(toQString(control.name));
     widget->setFont(fontFor(control, form));
+    widget->setFocusPolicy(takesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    return widget;
 }
 
-QWidget *createTextBox(const ControlSpec &control, QWidget *parent)
+QWidget *createTextBox(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    auto *edit = new QLineEdit(toQString(control.text), parent);
+    auto *edit = prepared(new QLineEdit(parent), control, form);
     // Any text is accepted, up to the classic single-line field's 32767
     // characters: the line is laid out whole on every key and paint, and a
     // pasted megabyte would make each keystroke take most of a second. Every
@@ -62,6 +66,7 @@ QWidget *createTextBox(const ControlSpec &control, QWidget *parent)
     setRole(palette, QPalette::Base, control.backColor);
     setRole(palette, QPalette::Text, control.foreColor);
     edit->setPalette(palette);
+    edit->setText(toQString(control.text));
     return edit;
 }
 
@@ -93,26 +98,27 @@ private:
     bool border_;
 };
 
-QWidget *createLabel(const ControlSpec &control, QWidget *parent)
+QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
     const bool border = control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle;
-    auto *label = new CaptionLabel(border, parent);
+    auto *label = prepared(new CaptionLabel(border, parent), control, form);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
-    label->setText(toQString(control.caption));
     label->setIndent(0);
     QPalette palette = label->palette();
     setRole(palette, QPalette::Window, control.backColor);
     setRole(palette, QPalette::WindowText, control.foreColor);
     label->setPalette(palette);
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
+    label->setText(toQString(control.caption));
     return label;
 }
 
-QWidget *createButton(const ControlSpec &control, QWidget *parent)
+QWidget *createButton(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    auto *button = new QPushButton(toQString(control.caption), parent);
+    auto *button = prepared(new QPushButton(parent), control, form);
+    button->setText(toQString(control.caption));
     if (control.style == ButtonStyle::Graphical) {
         QPalette palette = button->palette();
         setRole(palette, QPalette::Button, control.backColor);
@@ -121,13 +127,16 @@ QWidget *createButton(const ControlSpec &control, QWidget *parent)
     return button;
 }
 
-QWidget *createFrame(const ControlSpec &control, QWidget *parent)
+QWidget *createFrame(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
     QWidget *frame = nullptr;
-    if (control.borderStyle.value_or(BorderStyle::FixedSingle) == BorderStyle::FixedSingle)
-        frame = new QGroupBox(toQString(control.caption), parent);
-    else
-        frame = new QWidget(parent);  // a plain filled panel: no border, no caption
+    if (control.borderStyle.value_or(BorderStyle::FixedSingle) == BorderStyle::FixedSingle) {
+        auto *box = prepared(new QGroupBox(parent), control, form);
+        box->setTitle(toQString(control.caption));
+        frame = box;
+    } else {
+        frame = prepared(new QWidget(parent), control, form);  // a plain filled panel: no border, no caption
+    }
     QPalette palette = frame->palette();
     setRole(palette, QPalette::Window, control.backColor);
     frame->setPalette(palette);
@@ -135,9 +144,9 @@ QWidget *createFrame(const ControlSpec &control, QWidget *parent)
     return frame;
 }
 
-QWidget *createImage(const ControlSpec &control, QWidget *parent)
+QWidget *createImage(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    auto *view = new PictureView(toQString(control.picture), control.stretch, parent);
+    auto *view = prepared(new PictureView(toQString(control.picture), control.stretch, parent), control, form);
     if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle) {
         view->setFrameShape(QFrame::Box);
         view->setFrameShadow(QFrame::Plain);
@@ -145,10 +154,10 @@ QWidget *createImage(const ControlSpec &control, QWidget *parent)
     return view;
 }
 
-QWidget *createShape(const ControlSpec &control, QWidget *parent)
+QWidget *createShape(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
     // A one-pixel border in the standard text colour around an optional fill.
-    auto *shape = new QFrame(parent);
+    auto *shape = prepared(new QFrame(parent), control, form);
     shape->setFrameShape(QFrame::Box);
     shape->setFrameShadow(QFrame::Plain);
     shape->setLineWidth(1);
@@ -164,30 +173,21 @@ QWidget *createShape(const ControlSpec &control, QWidget *parent)
 
 QWidget *createControlWidget(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    QWidget *widget = nullptr;
     switch (control.kind) {
     case ControlKind::TextBox:
-        widget = createTextBox(control, parent);
-        break;
+        return createTextBox(control, form, parent);
     case ControlKind::Label:
-        widget = createLabel(control, parent);
-        break;
+        return createLabel(control, form, parent);
     case ControlKind::CommandButton:
-        widget = createButton(control, parent);
-        break;
+        return createButton(control, form, parent);
     case ControlKind::Frame:
-        widget = createFrame(control, parent);
-        break;
+        return createFrame(control, form, parent);
     case ControlKind::Image:
-        widget = createImage(control, parent);
-        break;
+        return createImage(control, form, parent);
     case ControlKind::Shape:
-        widget = createShape(control, parent);
-        break;
+        return createShape(control, form, parent);
     }
-    applyCommon(widget, control, form);
-    widget->setFocusPolicy(takesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
-    return widget;
+    return nullptr;
 }
 
 }  // namespace quiz

@@ -11,6 +11,8 @@
 #if defined(QUIZ_HAVE_XCB)
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,12 +23,34 @@ namespace quiz {
 #if defined(QUIZ_HAVE_XCB)
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+// Interns the atoms in one round trip to the server.
+template <std::size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::array<const char *, N> &names)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
+// Whether the window manager says it answers _NET_REQUEST_FRAME_EXTENTS; with
+// none running, or one that does not, asking would only wait in vain.
+bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t feature)
+{
+    const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 // Reads _NET_FRAME_EXTENTS (left, right, top, bottom) if the property is set.
@@ -51,12 +75,12 @@ bool requestFrameExtents(QWidget &window, QMargins &margins)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
         return false;
-    const auto native = xcb_window_t(window.winId());
-    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return false;
+    const auto [supported, request, extents] = internAtoms<3>(
+        connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen || !windowManagerSupports(connection, screen->root, supported, request))
+        return false;
+    const auto native = xcb_window_t(window.winId());
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -73,7 +97,7 @@ bool requestFrameExtents(QWidget &window, QMargins &margins)
     while (!readFrameExtents(connection, native, extents, margins)) {
         if (steady_clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(milliseconds(1));
+        std::this_thread::sleep_for(microseconds(200));
     }
     const qreal ratio = window.devicePixelRatioF();
     margins = QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio),

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include "font_setup.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ constexpr FaceMapping faceMappings[] = {
 
 void applyLookAndFeel(QApplication &app)
 {
+    useOwnFontConfiguration();
     // The classic Windows style draws the sunken text boxes, raised buttons
     // and etched group boxes these windows were designed with, on any desktop.
     QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-liberation qt6-translations-l10n)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
 packages+=(xvfb jwm x11-utils xdotool imagemagick)
@@ -14,6 +14,8 @@ packages+=(xvfb jwm x11-utils xdotool imagemagick)
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.
 packages+=(dpkg-dev desktop-file-utils)
+# The start-up benchmark watches windows being drawn with X DAMAGE.
+packages+=(libxcb-damage0-dev)
 
 missing=()
 for package in "${packages[@]}"; do

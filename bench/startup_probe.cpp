@@ -1,0 +1,334 @@
+// Measures how long a program takes to show its window on an X display.
+//
+//   startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size]
+//                 PROGRAM [ARGS...]
+//
+// Starts PROGRAM, watches the display for its top-level window and prints one
+// line: milliseconds from start until the window is mapped, milliseconds until
+// its first frame has been drawn into it, and the program's peak resident
+// memory in KiB (read --settle MS after the first frame; at once by default),
+// followed with --size by the window's client size as WIDTHxHEIGHT. The
+// program is then killed. The first frame is the first DAMAGE report on the
+// window after it was mapped: Qt windows have no server background, so the
+// first damage is the program's own first flush.
+//
+// A window manager reparents the window into a frame of its own, so map and
+// damage are watched on the client window itself, which is told apart from
+// the frame by its _NET_WM_PID (or, lacking one, by not being a frame). The
+// window may belong to a process that PROGRAM started, as when PROGRAM is a
+// wrapper like perf or strace; its memory is then the one reported.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+volatile sig_atomic_t childPid = 0;
+
+void killChildAndExit(int signal)
+{
+    if (childPid > 0)
+        kill(-childPid, SIGKILL);
+    _exit(128 + signal);
+}
+
+[[noreturn]] void fail(const std::string &message)
+{
+    std::fprintf(stderr, "startup_probe: %s\n", message.c_str());
+    if (childPid > 0) {
+        kill(-childPid, SIGKILL);
+        waitpid(childPid, nullptr, 0);
+    }
+    std::exit(1);
+}
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> reply(T *raw)
+{
+    return Reply<T>(raw, &std::free);
+}
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    auto answer = reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The _NET_WM_PID of a window, or -1 when it has none.
+long windowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom)
+{
+    auto answer = reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 4)
+        return -1;
+    return long(*static_cast<const uint32_t *>(xcb_get_property_value(answer.get())));
+}
+
+// Whether process `pid` is `ancestor` or was started by it, directly or not
+// (a program run under a wrapper such as perf or strace).
+bool descendsFrom(long pid, pid_t ancestor)
+{
+    for (int depth = 0; pid > 1 && depth < 16; ++depth) {
+        if (pid == long(ancestor))
+            return true;
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        long parent = 0;
+        while (std::getline(status, line))
+            if (line.rfind("PPid:", 0) == 0)
+                parent = std::strtol(line.c_str() + 5, nullptr, 10);
+        pid = parent;
+    }
+    return false;
+}
+
+// VmHWM, the peak resident set size, in KiB; -1 when it cannot be read.
+long peakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+struct Options {
+    double timeoutSeconds = 10;
+    int settleMs = 0;
+    const char *childLog = nullptr;
+    bool size = false;
+    char **command = nullptr;
+};
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--") {
+            ++i;
+            break;
+        }
+        if (flag == "--size") {
+            options.size = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            fail("missing value after " + flag);
+        if (flag == "--timeout")
+            options.timeoutSeconds = std::atof(argv[++i]);
+        else if (flag == "--settle")
+            options.settleMs = std::atoi(argv[++i]);
+        else if (flag == "--child-log")
+            options.childLog = argv[++i];
+        else
+            fail("unknown option " + flag);
+    }
+    if (i >= argc || options.timeoutSeconds <= 0)
+        fail("usage: startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size] PROGRAM [ARGS...]");
+    options.command = argv + i;
+    return options;
+}
+
+pid_t start(const Options &options)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail(std::string("fork: ") + std::strerror(errno));
+    if (pid == 0) {
+        setpgid(0, 0);  // a group of its own, ended whole with what it started
+        const int out = open("/dev/null", O_WRONLY);
+        if (out >= 0)
+            dup2(out, STDOUT_FILENO);
+        if (options.childLog) {
+            const int log = open(options.childLog, O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (log >= 0)
+                dup2(log, STDERR_FILENO);
+        }
+        execvp(options.command[0], options.command);
+        std::fprintf(stderr, "startup_probe: cannot run %s: %s\n", options.command[0], std::strerror(errno));
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = parse(argc, argv);
+
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection))
+        fail("cannot open the X display (is DISPLAY set?)");
+    const xcb_query_extension_reply_t *damageExtension = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damageExtension || !damageExtension->present)
+        fail("the X server has no DAMAGE extension");
+    // The server accepts DAMAGE requests only after the version handshake.
+    reply(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    const uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
+
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
+
+    // Every new top-level window is reported here, before the program starts.
+    const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    auto selected = reply(xcb_request_check(
+        connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &rootEvents)));
+    if (selected)
+        fail("cannot watch the root window");
+
+    signal(SIGINT, killChildAndExit);
+    signal(SIGTERM, killChildAndExit);
+    signal(SIGHUP, killChildAndExit);
+
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = start(options);
+    setpgid(pid, pid);  // also here, so that it holds before either side goes on
+    childPid = pid;
+    const auto deadline = started + std::chrono::duration<double>(options.timeoutSeconds);
+
+    std::set<xcb_window_t> candidates;  // new top-level windows, not frames
+    std::set<xcb_window_t> frames;      // windows the manager put clients into
+    std::set<xcb_window_t> mappedUnseen;  // found mapped without a MapNotify
+    xcb_window_t client = XCB_WINDOW_NONE;
+    pid_t clientPid = pid;  // the process that owns it, the one measured
+    double mappedMs = -1;
+    double frameMs = -1;
+
+    // A mapped window of ours is the client; a frame never is.
+    auto consider = [&](xcb_window_t window) {
+        if (client != XCB_WINDOW_NONE || !candidates.count(window) || frames.count(window))
+            return;
+        const long owner = windowPid(connection, window, pidAtom);
+        if (owner != -1 && !descendsFrom(owner, pid))
+            return;
+        client = window;
+        clientPid = owner != -1 ? pid_t(owner) : pid;
+        mappedMs = millisecondsSince(started);
+    };
+
+    auto watch = [&](xcb_window_t window) {
+        candidates.insert(window);
+        const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
+        xcb_damage_create(connection, xcb_generate_id(connection), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        // It may have been mapped, even reparented, before it was watched.
+        // Whether it is a frame is known only once the events queued ahead
+        // of this reply have been seen, so it is considered after them.
+        auto attributes = reply(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, window), nullptr));
+        if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+            mappedUnseen.insert(window);
+    };
+
+    while (frameMs < 0) {
+        while (xcb_generic_event_t *raw = xcb_poll_for_event(connection)) {
+            auto event = reply(raw);
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
+                if (created->parent == root && !created->override_redirect)
+                    watch(created->window);
+            } else if (type == XCB_REPARENT_NOTIFY) {
+                const auto *moved = reinterpret_cast<xcb_reparent_notify_event_t *>(event.get());
+                if (candidates.count(moved->window) && moved->parent != root)
+                    frames.insert(moved->parent);
+            } else if (type == XCB_MAP_NOTIFY) {
+                consider(reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window);
+            } else if (type == XCB_DESTROY_NOTIFY) {
+                const auto *gone = reinterpret_cast<xcb_destroy_notify_event_t *>(event.get());
+                if (gone->window == client)
+                    fail("the window was destroyed before its first frame");
+            } else if (type == damageNotify) {
+                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
+                // Drawn into already: the events that tell a frame apart
+                // came before this one.
+                if (client == XCB_WINDOW_NONE && mappedUnseen.count(damage->drawable))
+                    consider(damage->drawable);
+                if (client != XCB_WINDOW_NONE && damage->drawable == client && frameMs < 0)
+                    frameMs = millisecondsSince(started);
+                xcb_damage_subtract(connection, damage->damage, XCB_NONE, XCB_NONE);
+            }
+            // Errors (type 0) come from windows that vanished while being
+            // watched, such as the manager's short-lived helpers: not ours.
+        }
+        for (const xcb_window_t window : mappedUnseen)
+            consider(window);
+        mappedUnseen.clear();
+        if (frameMs >= 0)
+            break;
+        if (xcb_connection_has_error(connection))
+            fail("lost the X display");
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            childPid = 0;
+            fail(std::string(options.command[0]) + " ended before showing a window ("
+                 + (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                      : "signal " + std::to_string(WTERMSIG(status)))
+                 + ")");
+        }
+        if (Clock::now() >= deadline) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", options.timeoutSeconds);
+            fail(std::string("no ") + (client == XCB_WINDOW_NONE ? "window was mapped" : "frame was drawn")
+                 + " within " + seconds + " s");
+        }
+        xcb_flush(connection);
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&descriptor, 1, 20);  // short, so that an ended program is noticed
+    }
+
+    if (options.settleMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
+    const long peak = peakResidentKiB(clientPid);
+    std::string size;
+    if (options.size) {
+        auto geometry = reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+        if (geometry)
+            size = " " + std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+        else
+            size = " ?";
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    childPid = 0;
+    xcb_disconnect(connection);
+    if (peak < 0)
+        fail("cannot read the peak memory of the program");
+    std::printf("%.1f %.1f %ld%s\n", mappedMs, frameMs, peak, size.c_str());
+    return 0;
+}

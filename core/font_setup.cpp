@@ -1,0 +1,74 @@
+// Unix desktops only: fontconfig is how Qt finds fonts there.
+#include "font_setup.h"
+
+#if defined(QUIZ_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace quiz {
+
+#if defined(QUIZ_HAVE_FONTCONFIG)
+namespace {
+
+// Debian's places for the Liberation faces (fonts-liberation and
+// fonts-liberation2) and for DejaVu, which covers many scripts the
+// Liberation faces lack; the system's font caches, so that nothing is
+// scanned; and the rendering settings of a default Debian desktop.
+constexpr char configuration[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintslight</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+    <edit name="lcdfilter" mode="assign"><const>lcddefault</const></edit>
+  </match>
+</fontconfig>
+)";
+
+bool hasFamily(FcConfig *config, const char *family)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(config, pattern, objects);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+}  // namespace
+
+bool useOwnFontConfiguration()
+{
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    const bool ready = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(configuration), FcFalse)
+                       && FcConfigBuildFonts(config) && hasFamily(config, "Liberation Sans")
+                       && hasFamily(config, "Liberation Serif");
+    if (ready)
+        FcConfigSetCurrent(config);  // holds its own reference
+    FcConfigDestroy(config);
+    return ready;
+}
+
+#else
+
+bool useOwnFontConfiguration()
+{
+    return false;
+}
+
+#endif
+
+}  // namespace quiz
