@@ -1,9 +1,9 @@
 #include "picture_view.h"
 
-#include <QImage>
+#include "picture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace quiz {
 
@@ -12,43 +12,28 @@ PictureView::PictureView(QString resource, bool stretch, QWidget *parent)
 {
 }
 
-const QPixmap &PictureView::prepared(QSize size, qreal ratio)
+const QImage &PictureView::image(QSize size, qreal ratio)
 {
     const QSize devicePixels = (QSizeF(size) * ratio).toSize();
     if (resource_.isEmpty() || devicePixels.isEmpty())
-        return pixmap_;
-    if (!pixmap_.isNull() && pixmap_.devicePixelRatio() == ratio
-        && (!stretch_ || pixmap_.size() == devicePixels))
-        return pixmap_;
-
-    if (resource_.endsWith(QLatin1String(".svg"))) {
-        // Vector pictures are drawn straight at the target size, so they stay
-        // crisp at any scale.
-        QSvgRenderer renderer(resource_);
-        const QSize target = stretch_ ? devicePixels : (QSizeF(renderer.defaultSize()) * ratio).toSize();
-        QImage image(target, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        pixmap_ = QPixmap::fromImage(std::move(image));
-    } else {
-        QImage image(resource_);
-        if (stretch_ && !image.isNull() && image.size() != devicePixels)
-            image = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pixmap_ = QPixmap::fromImage(std::move(image));
-    }
-    pixmap_.setDevicePixelRatio(ratio);
-    return pixmap_;
+        return image_;
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && (!stretch_ || image_.size() == devicePixels))
+        return image_;
+    // The copy made at build time fits the usual screen; others are drawn.
+    image_ = stretch_ && ratio == 1.0 ? preparedPicture(resource_, devicePixels) : QImage();
+    if (image_.isNull())
+        image_ = renderPicture(resource_, devicePixels, stretch_, ratio);
+    image_.setDevicePixelRatio(ratio);
+    return image_;
 }
 
 void PictureView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const QPixmap &pixmap = prepared(area.size(), devicePixelRatioF());
-    if (!pixmap.isNull())
-        painter.drawPixmap(area.topLeft(), pixmap);
+    const QImage &picture = image(area.size(), devicePixelRatioF());
+    if (!picture.isNull())
+        painter.drawImage(area.topLeft(), picture);
     painter.end();
     QFrame::paintEvent(event);
 }

@@ -3,7 +3,7 @@
 // to the control exactly when asked, and reports a left-button click.
 
 #include <QFrame>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 namespace quiz {
@@ -22,13 +22,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // Renders the picture for the current size and pixel ratio, once.
-    const QPixmap &prepared(QSize size, qreal ratio);
+    // The picture for the current size and pixel ratio, made once.
+    const QImage &image(QSize size, qreal ratio);
 
     QString resource_;
     bool stretch_;
     bool pressed_ = false;
-    QPixmap pixmap_;
+    QImage image_;
 };
 
 }  // namespace quiz

@@ -2,6 +2,7 @@
 // clipping, focus and the routing of clicks.
 
 #include "live_window.h"
+#include "picture.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -213,6 +214,9 @@ void HostTest::pictureIsStretchedToItsRectangle()
     QCOMPARE(at(177, 97), QColor(QRgb(0xFFFF00)));
     QCOMPARE(at(92, 52), QColor(QRgb(0xFFFF00)));
     QCOMPARE(at(87, 47), QColor(QRgb(0xFF0000)));
+    // At scale 1 the copy made at build time is what was shown.
+    const QSize inside = image->contentsRect().size() * r;
+    QCOMPARE(!preparedPicture(QStringLiteral(":/sample/quarters.svg"), inside).isNull(), r == 1.0);
 }
 
 void HostTest::lettersFitTheirCells()

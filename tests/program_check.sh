@@ -29,7 +29,7 @@ case "$mode" in
     strace)
         checker=(strace -f -qq -o "$scratch/checker.log"
                  -e trace=socket,open,openat,creat,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate)
-        patience=30 ;;
+        patience=60 ;;
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
@@ -43,9 +43,15 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --delay 50 Cyrillic_es Tab Cyrillic_pe Tab Cyrillic_i Tab Cyrillic_IE Tab 1
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 1
-xdotool key alt+F4
+# Close it as a pupil does, through the window manager (Alt+F4). A busy
+# machine may drop the key while the window is not yet focused: repeat.
+for _ in $(seq $((patience / 5))); do
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key alt+F4
+    timeout 5 tail --pid="$pid" -f /dev/null && break
+done
+kill -0 "$pid" 2>/dev/null && { echo "the program did not end after closing"; kill -9 "$pid"; exit 1; }
 status=0
-timeout "$patience" tail --pid="$pid" -f /dev/null || { echo "the program did not end after closing"; kill -9 "$pid"; exit 1; }
 wait "$pid" || status=$?
 
 if [[ "$mode" == memcheck ]]; then

@@ -1,0 +1,32 @@
+# quiz_add_pictures(LIBRARY lib PROGRAM exe HEADER header.h SYMBOL ns::program
+#                   PREFIX /name BASE dir FILES files...)
+# Compiles the pictures into the quiz's library, and into its program a copy
+# of each rendered at build time for the usual screen (96 dpi, scale 1), so
+# that a start decodes and draws nothing. Pictures are rendered at start-up
+# only for other screens.
+function(quiz_add_pictures)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIBRARY;PROGRAM;HEADER;SYMBOL;PREFIX;BASE" "FILES")
+    qt_add_resources(${arg_LIBRARY} "${arg_LIBRARY}_pictures" PREFIX ${arg_PREFIX} BASE ${arg_BASE}
+        FILES ${arg_FILES})
+
+    set(tool ${arg_PROGRAM}_prepare_pictures)
+    set(QUIZ_HEADER ${arg_HEADER})
+    set(QUIZ_PROGRAM ${arg_SYMBOL})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/prepare_pictures.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp @ONLY)
+    qt_add_executable(${tool} ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp)
+    target_link_libraries(${tool} PRIVATE ${arg_LIBRARY})
+
+    set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_PROGRAM}_prepared)
+    set(outputs)
+    foreach(file IN LISTS arg_FILES)
+        get_filename_component(name ${file} NAME)
+        list(APPEND outputs ${directory}/${name}.prepared)
+    endforeach()
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${tool}> ${directory}
+        DEPENDS ${tool}
+        COMMENT "Rendering the pictures of ${arg_PROGRAM} for 96 dpi"
+        VERBATIM)
+    qt_add_resources(${arg_PROGRAM} "${arg_PROGRAM}_prepared_pictures" PREFIX ${arg_PREFIX} BASE ${directory}
+        FILES ${outputs} OPTIONS -no-compress)
+endfunction()

@@ -1,0 +1,113 @@
+#include "picture.h"
+
+#include "qt_text.h"
+#include "twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QResource>
+#include <QSvgRenderer>
+
+#include <cstring>
+
+namespace quiz {
+
+namespace {
+
+// A prepared picture: this header, then the rows of premultiplied ARGB32
+// pixels, in the byte order of the machine that built it.
+struct PreparedHeader {
+    char magic[4] = {'Q', 'Z', 'P', 'X'};
+    quint32 width = 0;
+    quint32 height = 0;
+    quint32 reserved = 0;
+};
+
+QString preparedPath(const QString &resource)
+{
+    return resource + QLatin1String(".prepared");
+}
+
+// The pixels inside the control's thin border, if it has one.
+QSize contentPixels(const ControlSpec &control, Resolution dpi)
+{
+    QRect area = twipsToPixels(control.left, control.top, control.width, control.height, dpi);
+    if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle)
+        area.adjust(1, 1, -1, -1);
+    return area.size();
+}
+
+}  // namespace
+
+QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, qreal ratio)
+{
+    if (resource.endsWith(QLatin1String(".svg"))) {
+        // Vector pictures are drawn straight at the target size, so they stay
+        // crisp at any scale.
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid())
+            return {};
+        const QSize target = stretch ? devicePixels : (QSizeF(renderer.defaultSize()) * ratio).toSize();
+        QImage image(target, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
+    QImage image(resource);
+    if (stretch && !image.isNull() && image.size() != devicePixels)
+        image = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QImage preparedPicture(const QString &resource, QSize devicePixels)
+{
+    const QResource prepared(preparedPath(resource));
+    PreparedHeader header;
+    if (!prepared.isValid() || prepared.compressionAlgorithm() != QResource::NoCompression
+        || prepared.size() < qint64(sizeof header))
+        return {};
+    std::memcpy(&header, prepared.data(), sizeof header);
+    const QSize size(int(header.width), int(header.height));
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (std::memcmp(header.magic, PreparedHeader().magic, 4) != 0 || size != devicePixels
+        || prepared.size() != qint64(sizeof header) + bytes)
+        return {};
+    // One copy into an aligned image; resource data carries no alignment.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), prepared.data() + sizeof header + qint64(y) * size.width() * 4,
+                    std::size_t(size.width()) * 4);
+    return image;
+}
+
+bool writePreparedPictures(const FormSpec &form, const QString &directory)
+{
+    QDir().mkpath(directory);
+    for (const ControlSpec &control : form.controls) {
+        if (control.kind != ControlKind::Image || control.picture.empty() || !control.stretch)
+            continue;
+        const QString resource = toQString(control.picture);
+        const QSize size = contentPixels(control, Resolution{96.0, 96.0});
+        const QImage image =
+            renderPicture(resource, size, true, 1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.size() != size)
+            return false;
+        PreparedHeader header;
+        header.width = quint32(size.width());
+        header.height = quint32(size.height());
+        QFile file(directory + QLatin1Char('/') + QFileInfo(resource).fileName() + QLatin1String(".prepared"));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(reinterpret_cast<const char *>(&header), sizeof header);
+        for (int y = 0; y < size.height(); ++y)
+            file.write(reinterpret_cast<const char *>(image.constScanLine(y)), qint64(size.width()) * 4);
+        if (!file.flush())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace quiz
