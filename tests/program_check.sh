@@ -43,11 +43,10 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --delay 50 Cyrillic_es Tab Cyrillic_pe Tab Cyrillic_i Tab Cyrillic_IE Tab 1
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 1
-# Close it as a pupil does, through the window manager (Alt+F4). A busy
-# machine may drop the key while the window is not yet focused: repeat.
+# Close it as the title bar's close button does: the window manager asks
+# the program to close its window (_NET_CLOSE_WINDOW, WM_DELETE_WINDOW).
 for _ in $(seq $((patience / 5))); do
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    xdotool key alt+F4
+    wmctrl -i -c "$window" || true
     timeout 5 tail --pid="$pid" -f /dev/null && break
 done
 kill -0 "$pid" 2>/dev/null && { echo "the program did not end after closing"; kill -9 "$pid"; exit 1; }

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
-packages+=(xvfb jwm x11-utils xdotool imagemagick)
+packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.
