@@ -1,4 +1,4 @@
-// Platform-specific code lives here and nowhere else.
+// The only X11-specific code of the programs lives here.
 #include "frame_margins.h"
 
 #include <QGuiApplication>
