@@ -23,11 +23,7 @@ const std::vector<std::string_view> keywordCells{"Text1", "Text2", "Text3", "Tex
 
 std::vector<const ControlSpec *> gridCells()
 {
-    std::vector<const ControlSpec *> cells;
-    for (const ControlSpec &control : form().controls)
-        if (control.parent == "Frame1")
-            cells.push_back(&control);
-    return cells;
+    return textBoxesIn(form(), "Frame1");
 }
 
 bool isKeywordCell(std::string_view name)

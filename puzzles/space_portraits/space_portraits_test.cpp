@@ -29,11 +29,7 @@ const QStringList rightLetters{"т", "у", "р", "б", "и", "н", "е", "р"};
 
 std::vector<const ControlSpec *> gridCells()
 {
-    std::vector<const ControlSpec *> cells;
-    for (const ControlSpec &control : form().controls)
-        if (control.parent == "Frame1")
-            cells.push_back(&control);
-    return cells;
+    return textBoxesIn(form(), "Frame1");
 }
 
 bool inKeywordRow(std::string_view name)

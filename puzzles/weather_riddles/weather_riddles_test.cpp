@@ -32,11 +32,7 @@ struct Cell {
 
 std::vector<const ControlSpec *> gridCells()
 {
-    std::vector<const ControlSpec *> cells;
-    for (const ControlSpec &control : program.form.controls)
-        if (control.kind == ControlKind::TextBox && control.parent == "Frame1")
-            cells.push_back(&control);
-    return cells;
+    return textBoxesIn(program.form, "Frame1");
 }
 
 // Every grid cell with the letter the answers put there, row by row, left to

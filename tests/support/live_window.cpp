@@ -105,6 +105,15 @@ QStringList focusWalk(const QuizWindow &window, int count, bool backwards)
     return names;
 }
 
+std::vector<const ControlSpec *> textBoxesIn(const FormSpec &form, std::string_view frame)
+{
+    std::vector<const ControlSpec *> cells;
+    for (const ControlSpec &control : form.controls)
+        if (control.kind == ControlKind::TextBox && control.parent == frame)
+            cells.push_back(&control);
+    return cells;
+}
+
 QStringList checkDescription(const QuizProgram &program)
 {
     QStringList problems;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace quiz::testing {
 
@@ -33,6 +34,10 @@ QString shownText(const QuizWindow &window, std::string_view name);
 // Tab (or Shift+Tab), starting from the current focus.
 QStringList focusWalk(const QuizWindow &window, int count, bool backwards = false);
 QString focusedName();
+
+// The TextBox controls inside a frame, in the description's order: the
+// cells of a grid.
+std::vector<const ControlSpec *> textBoxesIn(const FormSpec &form, std::string_view frame);
 
 // Consistency of a description: unique names, unique tab indexes, every key
 // cell an existing TextBox. Returns the problems found, empty when none.
