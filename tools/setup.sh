@@ -13,7 +13,7 @@ packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.
-packages+=(dpkg-dev desktop-file-utils)
+packages+=(dpkg-dev file desktop-file-utils)
 # The start-up benchmark watches windows being drawn with X DAMAGE.
 packages+=(libxcb-damage0-dev)
 
