@@ -196,6 +196,19 @@ void exitProgram(QuizWindow &window)
     QCoreApplication::exit(0);
 }
 
+std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
+{
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
+    connectProgram(*window, program);
+    applyStartPosition(*window);
+    if (program.placement)  // the window's Load
+        applyPlacement(*window, *program.placement);
+    window->show();
+    if (!window->focusOrder().empty())
+        window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
+    return window;
+}
+
 int runProgram(const QuizProgram &program, int argc, char **argv)
 {
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
@@ -213,14 +226,7 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts);
 
-    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
-    connectProgram(*window, program);
-    applyStartPosition(*window);
-    if (program.placement)  // the window's Load
-        applyPlacement(*window, *program.placement);
-    window->show();
-    if (!window->focusOrder().empty())
-        window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
+    const std::unique_ptr<QuizWindow> window = showProgram(program);
     return app.exec();
 }
 

@@ -73,6 +73,10 @@ QPoint placementPosition(QSize screen, QSize outer, const PlacementRule &rule, R
 // Closes the window and ends the event loop with status 0.
 void exitProgram(QuizWindow &window);
 
+// Start-up of the program's window: built, wired, placed (its Load) and
+// shown, with the focus on the first control in keyboard order.
+std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program);
+
 // The whole program: builds, places, shows, runs; returns the exit status.
 // Command-line arguments other than the program's name are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);

@@ -18,17 +18,10 @@ std::unique_ptr<QuizWindow> openWindow(const QuizProgram &program)
         applyLookAndFeel(*qApp);
         lookApplied = true;
     }
-    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
-    connectProgram(*window, program);
-    applyStartPosition(*window);
-    if (program.placement)
-        applyPlacement(*window, *program.placement);
-    window->show();
+    std::unique_ptr<QuizWindow> window = showProgram(program);
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the quiz window did not become active");
-    if (!window->focusOrder().empty())
-        window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
 }
 
