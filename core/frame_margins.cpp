@@ -23,6 +23,16 @@ namespace quiz {
 #if defined(QUIZ_HAVE_XCB)
 namespace {
 
+// XCB replies are malloc'ed and the caller frees them.
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> owned(Reply *reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
 // Interns the atoms in one round trip to the server.
 template <std::size_t N>
 std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::array<const char *, N> &names)
@@ -32,8 +42,7 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::a
         cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, N> atoms{};
     for (std::size_t i = 0; i < N; ++i) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        const auto reply = owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     return atoms;
@@ -44,8 +53,7 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::a
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t feature)
 {
     const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = owned(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -57,8 +65,7 @@ bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_
 bool readFrameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents, QMargins &margins)
 {
     const auto cookie = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = owned(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return false;
     const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
