@@ -49,7 +49,13 @@ for _ in $(seq $((patience / 5))); do
     wmctrl -i -c "$window" || true
     timeout 5 tail --pid="$pid" -f /dev/null && break
 done
-kill -0 "$pid" 2>/dev/null && { echo "the program did not end after closing"; kill -9 "$pid"; exit 1; }
+if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end after closing window $window; the windows on the desktop:"
+    wmctrl -l -p || true
+    xprop -id "$window" WM_CLASS _NET_WM_PID WM_STATE 2>&1 || true
+    kill -9 "$pid"
+    exit 1
+fi
 status=0
 wait "$pid" || status=$?
 
