@@ -38,13 +38,23 @@ for _ in $(seq 200); do [[ -s "$runtime/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$runtime/display")"
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
 
-HOME="$runtime" jwm -f "$here/jwmrc" >"$runtime/jwm.log" 2>&1 &
-wm=$!
-# jwm announces itself on the root window once it manages the screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+# jwm announces itself on the root window once it manages the screen. On a
+# busy machine that can take a while; a desktop without its window manager
+# would make every test on it fail in confusing ways, so wait, and start it
+# again should it have given up.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in 1 2 3; do
+    HOME="$runtime" jwm -f "$here/jwmrc" >>"$runtime/jwm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 300); do
+        wm_ready && break
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.05
+    done
+    wm_ready && break
+    kill "$wm" 2>/dev/null || true
 done
+wm_ready || { echo "jwm did not start:" >&2; cat "$runtime/jwm.log" >&2; exit 2; }
 
 export QT_QPA_PLATFORM=xcb
 set +e
