@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "cell_edit.h"
 #include "look.h"
 #include "qt_text.h"
 #include "picture_view.h"
@@ -55,7 +56,8 @@ Widget *prepared(Widget *widget, const ControlSpec &control, const FormSpec &for
 
 QWidget *createTextBox(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    auto *edit = prepared(new QLineEdit(parent), control, form);
+    QLineEdit *edit = control.cell ? new CellEdit(control, parent) : new QLineEdit(parent);
+    prepared(edit, control, form);
     // Any text is accepted, up to the classic single-line field's 32767
     // characters: the line is laid out whole on every key and paint, and a
     // pasted megabyte would make each keystroke take most of a second. Every

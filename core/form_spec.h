@@ -45,6 +45,18 @@ enum class BorderStyle : std::uint8_t { None, FixedSingle };
 enum class BackStyle : std::uint8_t { Opaque, Transparent };
 enum class ButtonStyle : std::uint8_t { Standard, Graphical };
 
+// Where a TextBox sits in its crossword, for those who hear the window rather
+// than see it. Rows and columns count from 1 at the grid's top-left cell.
+struct CellPlace {
+    int row = 0;
+    int column = 0;
+    int clue = 0;            // number of the word that starts here; 0: none
+    bool clueInCell = false; // the cell's initial text is that number
+    bool keyword = false;    // the cell belongs to the keyword
+
+    friend constexpr bool operator==(const CellPlace &, const CellPlace &) = default;
+};
+
 // The parent of a control: the window's client area, or a Frame by name.
 inline constexpr std::string_view windowParent{};
 
@@ -73,6 +85,7 @@ struct ControlSpec {
     BackStyle backStyle = BackStyle::Opaque;
     ButtonStyle style = ButtonStyle::Standard;
     bool stretch = false;
+    std::optional<CellPlace> cell;  // set for the cells of a crossword grid
 };
 
 enum class StartPosition : std::uint8_t { Manual, SystemDefault };

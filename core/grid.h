@@ -15,10 +15,12 @@
 
 namespace quiz {
 
-// Colours shared by a group of cells (ordinary cells, keyword cells, ...).
+// What a group of cells shares (ordinary cells, keyword cells, ...): their
+// colours, and whether they spell the keyword.
 struct CellStyle {
     std::optional<ColorSpec> backColor;
     std::optional<ColorSpec> foreColor;
+    bool keyword = false;
 
     friend constexpr bool operator==(const CellStyle &, const CellStyle &) = default;
 };
@@ -77,6 +79,50 @@ consteval const GridCell &cellByNumber(const std::array<GridCell, N> &cells, int
     throw "the stacking order names a cell that is not in the grid";
 }
 
+// A clue number written as text: digits only, or 0 when the text is none.
+consteval int numberIn(std::u16string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return 0;
+    int number = 0;
+    for (char16_t digit : text) {
+        if (digit < u'0' || digit > u'9')
+            return 0;
+        number = number * 10 + (digit - u'0');
+    }
+    return number;
+}
+
+// The clue number of the word a cell starts, where the window shows one: in
+// the cell itself, or on a number label in the square just left of the cell.
+template <std::size_t M>
+consteval int clueOf(const GridSpec &grid, const ControlSpec &cell, const std::array<ControlSpec, M> &others)
+{
+    if (const int inCell = numberIn(cell.text))
+        return inCell;
+    for (const ControlSpec &label : others) {
+        if (label.kind != ControlKind::Label || label.parent != grid.parent)
+            continue;
+        const int middleX = label.left + label.width / 2;
+        const int middleY = label.top + label.height / 2;
+        if (middleX > cell.left - grid.pitch && middleX < cell.left && middleY >= cell.top
+            && middleY < cell.top + cell.height)
+            if (const int number = numberIn(label.caption))
+                return number;
+    }
+    return 0;
+}
+
+// The grid's first row or column: the smallest value of the field.
+template <std::size_t N>
+consteval int smallest(const std::array<GridCell, N> &cells, int GridCell::*field)
+{
+    int first = cells[0].*field;
+    for (const GridCell &cell : cells)
+        first = cell.*field < first ? cell.*field : first;
+    return first;
+}
+
 consteval ControlSpec cellControl(const GridSpec &grid, const GridCell &cell)
 {
     return {
@@ -99,21 +145,35 @@ consteval ControlSpec cellControl(const GridSpec &grid, const GridCell &cell)
 }  // namespace detail
 
 // The window's controls: the grid cells in the given stacking order, above
-// every other control of their frame, followed by the other controls.
+// every other control of their frame, followed by the other controls. Each
+// cell also learns its row, column, clue number and keyword membership.
 template <std::size_t N, std::size_t M>
 consteval std::array<ControlSpec, N + M> withGrid(const GridSpec &grid,
                                                   const std::array<GridCell, N> &cells,
                                                   std::span<const CellRun> stacking,
                                                   const std::array<ControlSpec, M> &others)
 {
+    static_assert(N > 0, "a grid has cells");
     std::array<ControlSpec, N + M> controls{};
     std::size_t next = 0;
+    const int topRow = detail::smallest(cells, &GridCell::row);
+    const int leftColumn = detail::smallest(cells, &GridCell::column);
     for (const CellRun &run : stacking) {
         const int step = run.first >= run.last ? -1 : 1;
         for (int number = run.first;; number += step) {
             if (next == N)
                 throw "the stacking order names more cells than the grid has";
-            controls[next++] = detail::cellControl(grid, detail::cellByNumber(cells, number));
+            const GridCell &cell = detail::cellByNumber(cells, number);
+            ControlSpec control = detail::cellControl(grid, cell);
+            const int clue = detail::clueOf(grid, control, others);
+            control.cell = CellPlace{
+                .row = cell.row - topRow + 1,
+                .column = cell.column - leftColumn + 1,
+                .clue = clue,
+                .clueInCell = clue != 0 && detail::numberIn(cell.text) == clue,
+                .keyword = cell.style.keyword,
+            };
+            controls[next++] = control;
             if (number == run.last)
                 break;
         }

@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "frame_margins.h"
 #include "look.h"
@@ -45,6 +46,7 @@ Qt::WindowFlags flagsFor(const FormSpec &form)
 
 QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi) : form_(form), dpi_(dpi)
 {
+    installAccessibleInterfaces();
     setWindowFlags(flagsFor(form));
     // Qt shows the program's name in place of an empty title; a single space
     // keeps the title bar blank.
@@ -146,10 +148,12 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
 
 void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
+    nameProgramControls(window, program);
     QObject::connect(&window, &QuizWindow::clicked, &window, [&window, &program](const ControlSpec &control) {
-        if (control.name == program.gradeTrigger)
+        if (control.name == program.gradeTrigger) {
             runGrading(program.answerKey, program.gradeScale, program.resultTarget, window);
-        else if (!program.exitControl.empty() && control.name == program.exitControl)
+            announceMark(window, program.resultTarget);
+        } else if (!program.exitControl.empty() && control.name == program.exitControl)
             exitProgram(window);
     });
 }

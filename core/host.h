@@ -58,8 +58,9 @@ private:
 // Creates the hidden window and all its controls, for the primary screen.
 std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 
-// Routes the window's clicks: the grading trigger grades, the exit control
-// ends the program, every other click does nothing.
+// Routes the window's clicks: the grading trigger grades and announces the
+// mark, the exit control ends the program, every other click does nothing.
+// Also names these controls for screen readers.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
 
 // Puts the window where its start position says, before it is shown.

@@ -16,6 +16,9 @@ packages+=(valgrind strace)
 packages+=(dpkg-dev file desktop-file-utils)
 # The start-up benchmark watches windows being drawn with X DAMAGE.
 packages+=(libxcb-damage0-dev)
+# The accessibility tests switch Qt's accessibility on, as a screen reader
+# does, through Qt's platform interface.
+packages+=(qt6-base-private-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -12,7 +12,7 @@ namespace {
 
 // Pink cells hold the two keywords from the start and are never graded;
 // white cells take the pupil's answers.
-constexpr CellStyle keyword{.backColor = rgb(0xDD9EF8)};
+constexpr CellStyle keyword{.backColor = rgb(0xDD9EF8), .keyword = true};
 constexpr CellStyle answer{.backColor = rgb(0xFFFFFF)};
 
 constexpr GridSpec grid{

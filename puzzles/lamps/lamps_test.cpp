@@ -5,7 +5,9 @@
 
 #include "lamps.h"
 #include "live_window.h"
+#include "screen_reader.h"
 
+#include <QApplication>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
@@ -127,6 +129,11 @@ private Q_SLOTS:
     void markAreaShowsTheFrameUntilGraded();
     void focusWalksTheTabOrder();
 
+    void screenReaderNamesTheCells_data();
+    void screenReaderNamesTheCells();
+    void everyGradingIsAnnounced();
+    void pictureGradesThroughItsAction();
+
 private:
     std::unique_ptr<QuizWindow> window;
 };
@@ -135,6 +142,7 @@ void LampsTest::descriptionIsConsistent()
 {
     QCOMPARE(checkDescription(lamps::program), QStringList());
     QCOMPARE(checkTabIndexesGapFree(lamps::program.form), QStringList());
+    QCOMPARE(clueNumbers(lamps::program.form), "1 2 3 4 5 6 7 8 9 10");
     // No two cells on one square.
     std::map<std::pair<int, int>, std::string_view> squares;
     for (const ControlSpec &control : lamps::program.form.controls)
@@ -413,6 +421,47 @@ void LampsTest::focusWalksTheTabOrder()
     QCOMPARE(focusedName(), QString("Text1"));
     QCOMPARE(focusWalk(*window, int(order.size())), order.mid(1) << order.first());
     QCOMPARE(focusWalk(*window, 2, true), (QStringList{"Text2", "Text25"}));
+}
+
+void LampsTest::screenReaderNamesTheCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("clue_1_from_its_label") << "Text1" << "строка 2, клетка 2, начало слова 1";
+    QTest::addRow("clue_5_at_the_left_edge") << "Text44" << "строка 6, клетка 1, начало слова 5";
+    QTest::addRow("clue_10") << "Text71" << "строка 12, клетка 4, начало слова 10";
+    QTest::addRow("prefilled_keyword") << "Text25" << "строка 1, клетка 6, ключевое слово";
+    QTest::addRow("keywords_cross") << "Text9" << "строка 9, клетка 6, ключевое слово";
+    QTest::addRow("answer") << "Text34" << "строка 2, клетка 7";
+}
+
+void LampsTest::screenReaderNamesTheCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    window = openWindow(lamps::program);
+    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+}
+
+void LampsTest::everyGradingIsAnnounced()
+{
+    QCOMPARE(hearGradings(lamps::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
+}
+
+void LampsTest::pictureGradesThroughItsAction()
+{
+    // A pupil who cannot use the mouse asks for the mark through the
+    // picture's action; the focus stays in the grid.
+    window = openWindow(lamps::program);
+    QWidget *picture = window->control("Image3");
+    QCOMPARE(ScreenReader::role(picture), QAccessible::Button);
+    QCOMPARE(ScreenReader::name(picture), "Щёлкните, чтобы узнать оценку");
+    fillAnswers(*window, 3);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(ScreenReader::doAction(picture, QAccessibleActionInterface::pressAction()));
+    QCOMPARE(shownText(*window, "Label3"), "4");
+    QCOMPARE(ScreenReader::name(window->control("Label3")), "Оценка: 4");
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(LampsTest)

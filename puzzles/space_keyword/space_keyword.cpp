@@ -10,7 +10,7 @@ namespace {
 
 // Ordinary answer cells, and the black cells of the vertical keyword.
 constexpr CellStyle plain{.backColor = rgb(0xFFFFFF), .foreColor = rgb(0x000000)};
-constexpr CellStyle keyword{.backColor = rgb(0x000000), .foreColor = rgb(0xFFFFFF)};
+constexpr CellStyle keyword{.backColor = rgb(0x000000), .foreColor = rgb(0xFFFFFF), .keyword = true};
 
 constexpr GridSpec grid{
     .parent = "Frame1",

@@ -2,6 +2,7 @@
 // column decides the mark, and a pupil's keyboard walks the cells in order.
 
 #include "live_window.h"
+#include "screen_reader.h"
 #include "space_keyword.h"
 
 #include <QImage>
@@ -64,6 +65,10 @@ private Q_SLOTS:
     void focusWalkFollowsTheTabOrder();
     void pictureIsCompiledIn();
 
+    void screenReaderNamesTheCells_data();
+    void screenReaderNamesTheCells();
+    void everyGradingIsAnnounced();
+
 private:
     void typeKeyword(const QStringList &letters);
     std::unique_ptr<QuizWindow> window;
@@ -79,6 +84,7 @@ void SpaceKeywordTest::descriptionIsConsistent()
 {
     QCOMPARE(checkDescription(space_keyword::program), QStringList());
     QCOMPARE(checkTabIndexesGapFree(form()), QStringList());
+    QCOMPARE(clueNumbers(space_keyword::program.form), "1 2 3 4 5 6");
 }
 
 void SpaceKeywordTest::keywordColumnIsTheKey()
@@ -268,6 +274,30 @@ void SpaceKeywordTest::pictureIsCompiledIn()
     QVERIFY2(star.red() > star.blue() + 60 && star.red() > star.green() + 60, qPrintable(star.name()));
     const QColor corner = meanColour(image, QRect(w / 50 + 2, h / 50 + 2, w / 10, h / 10));
     QVERIFY2(corner.lightness() < 60, qPrintable(corner.name()));
+}
+
+void SpaceKeywordTest::screenReaderNamesTheCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("clue_1") << "Text8" << "строка 1, клетка 2, начало слова 1";
+    QTest::addRow("clue_3_at_the_left_edge") << "Text22" << "строка 3, клетка 1, начало слова 3";
+    QTest::addRow("keyword_top") << "Text1" << "строка 1, клетка 4, ключевое слово";
+    QTest::addRow("keyword_bottom") << "Text7" << "строка 7, клетка 4, ключевое слово";
+    QTest::addRow("plain") << "Text35" << "строка 6, клетка 5";
+}
+
+void SpaceKeywordTest::screenReaderNamesTheCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    window = openWindow(space_keyword::program);
+    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+}
+
+void SpaceKeywordTest::everyGradingIsAnnounced()
+{
+    QCOMPARE(hearGradings(space_keyword::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 QTEST_MAIN(SpaceKeywordTest)

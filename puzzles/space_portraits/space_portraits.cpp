@@ -13,7 +13,8 @@ constexpr FontSpec sansLarge{.face = "MS Sans Serif", .size = 13.5};
 // Ordinary answer cells, and the dark cells of the horizontal keyword row.
 constexpr CellStyle plain{.backColor = rgb(0xC08DF8)};
 constexpr CellStyle keyword{.backColor = rgb(0x9711C4),
-                            .foreColor = systemColor(SystemColor::WindowBackground)};
+                            .foreColor = systemColor(SystemColor::WindowBackground),
+                            .keyword = true};
 
 constexpr GridSpec grid{
     .parent = "Frame1",

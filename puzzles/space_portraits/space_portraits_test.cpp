@@ -3,6 +3,7 @@
 // are compiled in, and a pupil's keyboard walks the cells in order.
 
 #include "live_window.h"
+#include "screen_reader.h"
 #include "space_portraits.h"
 
 #include <QImage>
@@ -72,6 +73,10 @@ private Q_SLOTS:
     void portraitsAreCompiledIn_data();
     void portraitsAreCompiledIn();
 
+    void screenReaderNamesTheCells_data();
+    void screenReaderNamesTheCells();
+    void everyGradingIsAnnounced();
+
 private:
     void typeKeyword(const QStringList &letters);
     void grade(bool bySpace = false);
@@ -98,6 +103,7 @@ void SpacePortraitsTest::descriptionIsConsistent()
 {
     QCOMPARE(checkDescription(program()), QStringList());
     QCOMPARE(checkTabIndexesGapFree(form()), QStringList());
+    QCOMPARE(clueNumbers(space_portraits::program.form), "1 2 3 4 5 6 7 8");
     QCOMPARE(toQString(program().resultTarget), "Text48");
     QCOMPARE(findControl(form(), "Text48")->kind, ControlKind::TextBox);
 }
@@ -347,6 +353,30 @@ void SpacePortraitsTest::portraitsAreCompiledIn()
         QVERIFY2(colourful > total / 20, qPrintable(QStringLiteral("%1 of %2").arg(colourful).arg(total)));
     else
         QCOMPARE(colourful, 0);
+}
+
+void SpacePortraitsTest::screenReaderNamesTheCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("clue_8_in_the_top_row") << "Text42" << "строка 1, клетка 8, начало слова 8";
+    QTest::addRow("clue_1") << "Text9" << "строка 2, клетка 1, начало слова 1";
+    QTest::addRow("keyword_first") << "Text1" << "строка 5, клетка 1, ключевое слово";
+    QTest::addRow("keyword_sixth_is_Text7") << "Text7" << "строка 5, клетка 6, ключевое слово";
+    QTest::addRow("plain") << "Text26" << "строка 4, клетка 4";
+}
+
+void SpacePortraitsTest::screenReaderNamesTheCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    window = openWindow(space_portraits::program);
+    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+}
+
+void SpacePortraitsTest::everyGradingIsAnnounced()
+{
+    QCOMPARE(hearGradings(space_portraits::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 QTEST_MAIN(SpacePortraitsTest)

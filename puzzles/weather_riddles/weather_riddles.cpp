@@ -10,7 +10,7 @@ namespace {
 
 // Keyword cells: red letters on pale green. Every other cell keeps the
 // standard edit-field colours.
-constexpr CellStyle keyword{.backColor = rgb(0xE6FDEE), .foreColor = rgb(0xFF0000)};
+constexpr CellStyle keyword{.backColor = rgb(0xE6FDEE), .foreColor = rgb(0xFF0000), .keyword = true};
 constexpr CellStyle answer{};
 
 constexpr GridSpec grid{

@@ -4,6 +4,7 @@
 // follows the intended order.
 
 #include "live_window.h"
+#include "screen_reader.h"
 #include "weather_riddles.h"
 
 #include <QApplication>
@@ -103,6 +104,10 @@ private Q_SLOTS:
     void resizingMovesNoControl();
     void focusFollowsTabOrderAndSpaceGrades();
 
+    void screenReaderNamesTheCells_data();
+    void screenReaderNamesTheCells();
+    void everyGradingIsAnnounced();
+
 private:
     std::unique_ptr<QuizWindow> window;
 };
@@ -111,6 +116,7 @@ void WeatherRiddlesTest::descriptionIsConsistent()
 {
     QCOMPARE(checkDescription(program), QStringList());
     QCOMPARE(checkTabIndexesGapFree(program.form), QStringList());
+    QCOMPARE(clueNumbers(program.form), "1 2 3 4 5 6");
     QVERIFY(findControl(program.form, "Label9", 1));
     QVERIFY(!findControl(program.form, "Label9"));
 }
@@ -301,6 +307,30 @@ void WeatherRiddlesTest::focusFollowsTabOrderAndSpaceGrades()
     QCOMPARE(focusWalk(*window, int(toGrade)).last(), "Command1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(shownText(*window, "Text28"), "5");
+}
+
+void WeatherRiddlesTest::screenReaderNamesTheCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("clue_1") << "Text7" << "строка 1, клетка 3, начало слова 1";
+    QTest::addRow("keyword_with_clue_2") << "Text2" << "строка 2, клетка 4, начало слова 2, ключевое слово";
+    QTest::addRow("keyword_top") << "Text1" << "строка 1, клетка 4, ключевое слово";
+    QTest::addRow("clue_3_at_the_left_edge") << "Text16" << "строка 3, клетка 1, начало слова 3";
+    QTest::addRow("plain") << "Text20" << "строка 4, клетка 8";
+}
+
+void WeatherRiddlesTest::screenReaderNamesTheCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    window = openWindow(program);
+    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+}
+
+void WeatherRiddlesTest::everyGradingIsAnnounced()
+{
+    QCOMPARE(hearGradings(program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 QTEST_MAIN(WeatherRiddlesTest)

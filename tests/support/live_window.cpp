@@ -107,6 +107,19 @@ std::vector<const ControlSpec *> textBoxesIn(const FormSpec &form, std::string_v
     return cells;
 }
 
+QString clueNumbers(const FormSpec &form)
+{
+    std::vector<int> numbers;
+    for (const ControlSpec &control : form.controls)
+        if (control.cell && control.cell->clue)
+            numbers.push_back(control.cell->clue);
+    std::sort(numbers.begin(), numbers.end());
+    QStringList texts;
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(u' ');
+}
+
 QStringList checkDescription(const QuizProgram &program)
 {
     QStringList problems;

@@ -39,6 +39,10 @@ QString focusedName();
 // cells of a grid.
 std::vector<const ControlSpec *> textBoxesIn(const FormSpec &form, std::string_view frame);
 
+// The clue numbers the grid's cells start words with, ascending and
+// separated by spaces: "1 2 3" for three words numbered once each.
+QString clueNumbers(const FormSpec &form);
+
 // Consistency of a description: unique names, unique tab indexes, every key
 // cell an existing TextBox. Returns the problems found, empty when none.
 QStringList checkDescription(const QuizProgram &program);

@@ -1,0 +1,220 @@
+#include "accessibility.h"
+
+#include "cell_edit.h"
+#include "host.h"
+#include "picture_view.h"
+#include "qt_text.h"
+#include "spoken_names.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace quiz {
+
+namespace {
+
+// A crossword cell as a screen reader meets it: named from its place in the
+// grid, and empty while it still holds its clue number, so that the number is
+// not read out as if the pupil had typed it. Everything else is the line
+// edit's own text, caret and selection.
+class CellAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit CellAccessible(CellEdit *cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        switch (which) {
+        case QAccessible::Name:
+            return cell()->accessibleName().isEmpty() ? cellName(cell()->place()) : cell()->accessibleName();
+        case QAccessible::Value:
+            return shown();
+        default:
+            return QAccessibleWidget::text(which);
+        }
+    }
+
+    void setText(QAccessible::Text which, const QString &text) override
+    {
+        if (which == QAccessible::Value)
+            cell()->setText(text);
+        else
+            QAccessibleWidget::setText(which, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !cell()->isReadOnly();
+        state.readOnly = cell()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface: offsets are into the text as it is spoken.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && selectionCount() == 1) {
+            *start = cell()->selectionStart();
+            *end = cell()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return !cell()->showsClueNumber() && cell()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { cell()->deselect(); }
+    void setSelection(int, int start, int end) override
+    {
+        start = clamped(start);
+        end = clamped(end);
+        if (start != end)
+            cell()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return cell()->showsClueNumber() ? 0 : cell()->cursorPosition(); }
+    void setCursorPosition(int position) override
+    {
+        if (!cell()->showsClueNumber())
+            cell()->setCursorPosition(clamped(position));
+    }
+    QString text(int start, int end) const override
+    {
+        start = clamped(start);
+        end = clamped(end);
+        return start < end ? shown().mid(start, end - start) : QString();
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // A cell is made for one letter, drawn in its middle: its square is
+        // where to look for any of its characters.
+        return offset >= 0 && offset < characterCount() ? rect() : QRect();
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        if (!rect().contains(point))
+            return -1;
+        return clamped(cell()->cursorPositionAt(cell()->mapFromGlobal(point)));
+    }
+    void scrollToSubstring(int, int end) override { setCursorPosition(end); }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        start = clamped(start);
+        end = std::max(start, clamped(end));
+        cell()->setText(shown().replace(start, end - start, text));
+    }
+
+private:
+    CellEdit *cell() const { return static_cast<CellEdit *>(widget()); }
+    QString shown() const { return cell()->showsClueNumber() ? QString() : cell()->text(); }
+    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+};
+
+// A picture: a graphic, or a button when clicking it does something. It
+// is pressed through its action, as it takes no keyboard focus.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureView *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return view()->isActivatable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (view()->isActivatable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && view()->isActivatable())
+            view()->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureView *view() const { return static_cast<PictureView *>(widget()); }
+};
+
+// Qt asks for each class of an object, most derived first.
+QAccessibleInterface *quizInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(CellEdit::staticMetaObject.className()))
+        if (auto *cell = qobject_cast<CellEdit *>(object))
+            return new CellAccessible(cell);
+    if (className == QLatin1StringView(PictureView::staticMetaObject.className()))
+        if (auto *view = qobject_cast<PictureView *>(object))
+            return new PictureAccessible(view);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(quizInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void nameProgramControls(QuizWindow &window, const QuizProgram &program)
+{
+    const FormSpec &form = window.form();
+    if (const ControlSpec *trigger = findControl(form, program.gradeTrigger)) {
+        QWidget *widget = window.control(trigger->name);
+        if (auto *picture = qobject_cast<PictureView *>(widget)) {
+            picture->setActivatable(true);
+            picture->setAccessibleName(gradePictureName());
+        } else if (widget) {
+            widget->setAccessibleName(captionOr(trigger->caption, gradeButtonName()));
+        }
+    }
+    if (const ControlSpec *exit = program.exitControl.empty() ? nullptr : findControl(form, program.exitControl))
+        if (QWidget *widget = window.control(exit->name))
+            widget->setAccessibleName(captionOr(exit->caption, exitButtonName()));
+    if (QWidget *mark = window.control(program.resultTarget))
+        mark->setAccessibleName(markName(toQString(window.text(program.resultTarget))));
+}
+
+void announceMark(QuizWindow &window, ResultTarget target)
+{
+    QWidget *mark = window.control(target);
+    if (!mark)
+        return;
+    const QString name = markName(toQString(window.text(target)));
+    if (mark->accessibleName() != name) {
+        mark->setAccessibleName(name);  // raises NameChanged
+        return;
+    }
+    // The same mark again is news too: the pupil graded once more.
+    QAccessibleEvent again(mark, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&again);
+}
+
+}  // namespace quiz

@@ -1,0 +1,17 @@
+#include "cell_edit.h"
+
+#include "qt_text.h"
+
+namespace quiz {
+
+CellEdit::CellEdit(const ControlSpec &spec, QWidget *parent) : QLineEdit(parent), spec_(spec)
+{
+    Q_ASSERT(spec.cell);
+}
+
+bool CellEdit::showsClueNumber() const
+{
+    return place().clueInCell && text() == toQString(spec_.text);
+}
+
+}  // namespace quiz

@@ -1,0 +1,26 @@
+#pragma once
+// A crossword cell: the TextBox of a grid, which knows its place in the
+// crossword so that it can be named for a screen reader.
+
+#include "form_spec.h"
+
+#include <QLineEdit>
+
+namespace quiz {
+
+class CellEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // `spec` has a place in the grid and outlives the cell.
+    CellEdit(const ControlSpec &spec, QWidget *parent);
+
+    const CellPlace &place() const { return *spec_.cell; }
+    // True while the cell still holds the clue number it started with: that
+    // number marks where a word begins and is not the pupil's answer.
+    bool showsClueNumber() const;
+
+private:
+    const ControlSpec &spec_;
+};
+
+}  // namespace quiz

@@ -1,0 +1,34 @@
+#include "spoken_names.h"
+
+#include "qt_text.h"
+
+namespace quiz {
+
+QString cellName(const CellPlace &place)
+{
+    QString name = QStringLiteral("строка %1, клетка %2").arg(place.row).arg(place.column);
+    if (place.clue)
+        name += QStringLiteral(", начало слова %1").arg(place.clue);
+    if (place.keyword)
+        name += QStringLiteral(", ключевое слово");
+    return name;
+}
+
+QString markName(const QString &shown)
+{
+    const QString mark = shown.simplified();
+    return mark.isEmpty() ? QStringLiteral("Оценка") : QStringLiteral("Оценка: ") + mark;
+}
+
+QString captionOr(std::u16string_view caption, const QString &fallback)
+{
+    // Captions may be padded with spaces for the look; the name is not.
+    const QString name = toQString(caption).simplified();
+    return name.isEmpty() ? fallback : name;
+}
+
+QString gradeButtonName() { return QStringLiteral("Узнать оценку"); }
+QString gradePictureName() { return QStringLiteral("Щёлкните, чтобы узнать оценку"); }
+QString exitButtonName() { return QStringLiteral("Выход"); }
+
+}  // namespace quiz

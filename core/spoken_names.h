@@ -1,0 +1,23 @@
+#pragma once
+// The Russian names a screen reader speaks for the window's controls. Cells
+// are named from their place in the grid, so no name is written by hand.
+
+#include "form_spec.h"
+
+#include <QString>
+
+namespace quiz {
+
+// "строка 3, клетка 5", then the word the cell starts and keyword membership.
+QString cellName(const CellPlace &place);
+// The mark display: "Оценка", or "Оценка: 4" once it shows a mark.
+QString markName(const QString &shown);
+// A control's caption as a name, or the fallback where it has none.
+QString captionOr(std::u16string_view caption, const QString &fallback);
+
+// Names of controls whose caption is empty or that have none.
+QString gradeButtonName();
+QString gradePictureName();
+QString exitButtonName();
+
+}  // namespace quiz

@@ -1,0 +1,195 @@
+// What a screen reader hears of the sample quiz: cells named from their place
+// in the grid, the grading and exit controls and the mark display named from
+// their captions, every mark announced, and a grading picture that can be
+// pressed without a mouse.
+
+#include "live_window.h"
+#include "sample_program.h"
+#include "screen_reader.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+using namespace quiz;
+using namespace quiz::testing;
+
+namespace {
+
+// The sample quiz with other captions for its two buttons.
+struct Recaptioned {
+    std::vector<ControlSpec> controls;
+    QuizProgram program;
+};
+
+Recaptioned withCaptions(std::u16string_view grade, std::u16string_view exit)
+{
+    Recaptioned copy{{sample::program.form.controls.begin(), sample::program.form.controls.end()},
+                     sample::program};
+    for (ControlSpec &control : copy.controls) {
+        if (control.name == "Command1")
+            control.caption = grade;
+        if (control.name == "Command2")
+            control.caption = exit;
+    }
+    copy.program.form.controls = copy.controls;
+    return copy;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { window.reset(); }
+
+    void cellsAreNamedFromTheGrid_data();
+    void cellsAreNamedFromTheGrid();
+    void controlsAreNamedFromTheirCaptions_data();
+    void controlsAreNamedFromTheirCaptions();
+    void clueNumberIsNotReadAsAnAnswer();
+    void cellsCanBeEditedThroughTheirText();
+    void everyGradingAnnouncesTheMark();
+    void gradingPictureIsPressedThroughItsAction();
+
+private:
+    std::unique_ptr<QuizWindow> window;
+};
+
+void AccessibilityTest::cellsAreNamedFromTheGrid_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("first_cell_holds_clue_1") << "Text3" << "строка 1, клетка 1, начало слова 1";
+    QTest::addRow("keyword") << "Text1" << "строка 1, клетка 2, ключевое слово";
+    QTest::addRow("keyword_end") << "Text2" << "строка 1, клетка 3, ключевое слово";
+    QTest::addRow("second_row") << "Text4" << "строка 2, клетка 2";
+}
+
+void AccessibilityTest::cellsAreNamedFromTheGrid()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, name);
+    window = openWindow(sample::program);
+    QLineEdit *edit = testing::cell(*window, cell.toStdString());
+    QCOMPARE(ScreenReader::name(edit), name);
+    QCOMPARE(ScreenReader::role(edit), QAccessible::EditableText);
+}
+
+void AccessibilityTest::controlsAreNamedFromTheirCaptions_data()
+{
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<QString>("gradeName");
+    QTest::addColumn<QString>("exitName");
+    QTest::addRow("padded_captions") << " Оценка:" << "Выход" << "Оценка:" << "Выход";
+    QTest::addRow("other_captions") << "Проверить" << "Закрыть" << "Проверить" << "Закрыть";
+    QTest::addRow("no_captions") << "" << "" << "Узнать оценку" << "Выход";
+    QTest::addRow("blank_captions") << "   " << " " << "Узнать оценку" << "Выход";
+}
+
+void AccessibilityTest::controlsAreNamedFromTheirCaptions()
+{
+    QFETCH(QString, grade);
+    QFETCH(QString, exit);
+    QFETCH(QString, gradeName);
+    QFETCH(QString, exitName);
+    const Recaptioned quiz = withCaptions(std::u16string_view(reinterpret_cast<const char16_t *>(grade.utf16())),
+                                          std::u16string_view(reinterpret_cast<const char16_t *>(exit.utf16())));
+    window = openWindow(quiz.program);
+    QCOMPARE(ScreenReader::name(window->control("Command1")), gradeName);
+    QCOMPARE(ScreenReader::name(window->control("Command2")), exitName);
+    QCOMPARE(ScreenReader::name(window->control("L2")), "Оценка");
+    // The window shows the captions as they are.
+    QCOMPARE(qobject_cast<QPushButton *>(window->control("Command1"))->text(), grade);
+}
+
+void AccessibilityTest::clueNumberIsNotReadAsAnAnswer()
+{
+    window = openWindow(sample::program);
+    QLineEdit *numbered = cell(*window, "Text3");
+    QCOMPARE(numbered->text(), "1");  // still on screen
+    QCOMPARE(ScreenReader::value(numbered), QString());
+    QCOMPARE(ScreenReader::spokenText(numbered), QString());
+    typeInto(*window, "Text3", QStringLiteral("с"));
+    QCOMPARE(ScreenReader::value(numbered), "с");
+    QCOMPARE(ScreenReader::spokenText(numbered), "с");
+    // Anything else the pupil leaves there is read as it is.
+    typeInto(*window, "Text3", QStringLiteral("12"));
+    QCOMPARE(ScreenReader::spokenText(numbered), "12");
+    // A digit typed into a cell without a clue number is an answer, too.
+    typeInto(*window, "Text4", QStringLiteral("1"));
+    QCOMPARE(ScreenReader::spokenText(cell(*window, "Text4")), "1");
+}
+
+void AccessibilityTest::cellsCanBeEditedThroughTheirText()
+{
+    window = openWindow(sample::program);
+    QLineEdit *numbered = cell(*window, "Text3");
+    QAccessibleEditableTextInterface *editable =
+        QAccessible::queryAccessibleInterface(numbered)->editableTextInterface();
+    QVERIFY(editable);
+    // Writing into a cell that shows its clue number replaces the number,
+    // as typing over it does.
+    editable->insertText(0, QStringLiteral("д"));
+    QCOMPARE(numbered->text(), "д");
+    editable->replaceText(0, 1, QStringLiteral("а"));
+    QCOMPARE(numbered->text(), "а");
+    editable->deleteText(-5, 99);
+    QCOMPARE(numbered->text(), QString());
+
+    QLineEdit *keyword = cell(*window, "Text1");
+    QAccessible::queryAccessibleInterface(keyword)->setText(QAccessible::Value, QStringLiteral("д"));
+    QCOMPARE(keyword->text(), "д");
+    click(*window, "Command1");
+    QCOMPARE(shownText(*window, "L2"), "3");
+}
+
+void AccessibilityTest::everyGradingAnnouncesTheMark()
+{
+    ScreenReader reader;
+    window = openWindow(sample::program);
+    QWidget *mark = window->control("L2");
+    reader.forget();
+    typeInto(*window, "Text1", QStringLiteral("д"));
+    click(*window, "Command1");
+    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 1);
+    QCOMPARE(ScreenReader::name(mark), "Оценка: 3");
+    // The same mark again, now by the keyboard: announced again.
+    pressSpace(*window, "Command1");
+    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 2);
+    QCOMPARE(ScreenReader::name(mark), "Оценка: 3");
+    typeInto(*window, "Text2", QStringLiteral("а"));
+    click(*window, "Command1");
+    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 3);
+    QCOMPARE(ScreenReader::name(mark), "Оценка: 5");
+    QCOMPARE(shownText(*window, "L2"), "5");
+}
+
+void AccessibilityTest::gradingPictureIsPressedThroughItsAction()
+{
+    ScreenReader reader;
+    QuizProgram byPicture = sample::program;
+    byPicture.gradeTrigger = "Image1";
+    window = openWindow(byPicture);
+    QWidget *picture = window->control("Image1");
+    QCOMPARE(ScreenReader::role(picture), QAccessible::Button);
+    QCOMPARE(ScreenReader::name(picture), "Щёлкните, чтобы узнать оценку");
+    QVERIFY(!QAccessible::queryAccessibleInterface(picture)->state().focusable);
+    // A picture that does nothing is only a picture.
+    QCOMPARE(ScreenReader::role(window->control("Image2")), QAccessible::Graphic);
+    QVERIFY(!ScreenReader::doAction(window->control("Image2"), QAccessibleActionInterface::pressAction()));
+
+    typeInto(*window, "Text1", QStringLiteral("д"));
+    QWidget *focused = QApplication::focusWidget();
+    reader.forget();
+    QVERIFY(ScreenReader::doAction(picture, QAccessibleActionInterface::pressAction()));
+    QCOMPARE(shownText(*window, "L2"), "3");
+    QCOMPARE(reader.count(window->control("L2"), QAccessible::NameChanged), 1);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,125 @@
+#include "screen_reader.h"
+
+#include "live_window.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <utility>
+#include <vector>
+
+namespace quiz::testing {
+
+namespace {
+
+std::vector<std::pair<QObject *, QAccessible::Event>> recorded;
+
+void record(QAccessibleEvent *event)
+{
+    recorded.emplace_back(event->object(), event->type());
+}
+
+void setActive(bool active)
+{
+    // Qt raises events only while an assistive tool is listening; on the
+    // offscreen platform nothing else ever switches them on.
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
+}
+
+QAccessibleInterface *interfaceOf(QObject *object)
+{
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader()
+{
+    recorded.clear();
+    QAccessible::installUpdateHandler(record);
+    setActive(true);
+}
+
+ScreenReader::~ScreenReader()
+{
+    setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    recorded.clear();
+}
+
+QString ScreenReader::name(QObject *object)
+{
+    QAccessibleInterface *iface = interfaceOf(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QString ScreenReader::value(QObject *object)
+{
+    QAccessibleInterface *iface = interfaceOf(object);
+    return iface ? iface->text(QAccessible::Value) : QString();
+}
+
+QString ScreenReader::spokenText(QObject *object)
+{
+    QAccessibleInterface *iface = interfaceOf(object);
+    QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+QAccessible::Role ScreenReader::role(QObject *object)
+{
+    QAccessibleInterface *iface = interfaceOf(object);
+    return iface ? iface->role() : QAccessible::NoRole;
+}
+
+QStringList ScreenReader::actions(QObject *object)
+{
+    QAccessibleInterface *iface = interfaceOf(object);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    return actions ? actions->actionNames() : QStringList();
+}
+
+bool ScreenReader::doAction(QObject *object, const QString &action)
+{
+    if (!actions(object).contains(action))
+        return false;
+    interfaceOf(object)->actionInterface()->doAction(action);
+    return true;
+}
+
+int ScreenReader::count(QObject *object, QAccessible::Event type) const
+{
+    int matches = 0;
+    for (const auto &[source, kind] : recorded)
+        matches += source == object && kind == type ? 1 : 0;
+    return matches;
+}
+
+void ScreenReader::forget()
+{
+    recorded.clear();
+}
+
+QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &program)
+{
+    QWidget *mark = window.control(program.resultTarget);
+    forget();
+    click(window, program.gradeTrigger);
+    const int announcements = count(mark, QAccessible::NameChanged);
+    return announcements == 1 ? name(mark) : QStringLiteral("%1 announcements").arg(announcements);
+}
+
+QStringList hearGradings(const QuizProgram &program)
+{
+    ScreenReader reader;
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    QStringList heard{reader.gradeAndHear(*window, program)};
+    for (const CellCheck &check : program.answerKey)
+        typeInto(*window, check.cell, toQString(check.expected));
+    heard << reader.gradeAndHear(*window, program) << reader.gradeAndHear(*window, program);
+    return heard;
+}
+
+}  // namespace quiz::testing

@@ -1,0 +1,48 @@
+#pragma once
+// Stands in for a screen reader in tests: switches Qt's accessibility on,
+// reads what assistive tools are told about a widget, presses through
+// accessible actions and records the events the window raises.
+
+#include "host.h"
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace quiz::testing {
+
+class ScreenReader {
+public:
+    ScreenReader();
+    ~ScreenReader();
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+    static QString name(QObject *object);
+    static QString value(QObject *object);
+    // The text an assistive tool reads through the text interface.
+    static QString spokenText(QObject *object);
+    static QAccessible::Role role(QObject *object);
+    static QStringList actions(QObject *object);
+    // Runs the named action, as a screen reader user would; false when the
+    // object does not offer it.
+    static bool doAction(QObject *object, const QString &action);
+
+    // How many events of the type were raised on the object since the last
+    // forget().
+    int count(QObject *object, QAccessible::Event type) const;
+    void forget();
+
+    // Clicks the program's grading control and returns what the mark
+    // display announced: its name after the one NameChanged event expected,
+    // or a note of how many events there were instead.
+    QString gradeAndHear(const QuizWindow &window, const QuizProgram &program);
+};
+
+// Opens the program's window and grades it three times, as a pupil who
+// listens: untouched, with every graded cell right, and once more. Returns
+// the three announcements.
+QStringList hearGradings(const QuizProgram &program);
+
+}  // namespace quiz::testing
