@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -160,6 +161,71 @@ private:
     PictureView *view() const { return static_cast<PictureView *>(widget()); }
 };
 
+// Screen readers speak a notification when it appears, wherever the focus
+// is, while a changed name is spoken only for the focused control. So the
+// mark display has this notice beside it, which tells the display's name
+// when shown. It exists only for assistive tools: nothing is drawn.
+class MarkNotice : public QAccessibleInterface {
+public:
+    explicit MarkNotice(QWidget *mark) : mark_(mark) {}
+
+    bool isValid() const override { return !mark_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return markInterface() ? markInterface()->window() : nullptr; }
+    QAccessibleInterface *parent() const override { return markInterface(); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Name && mark_ ? mark_->accessibleName() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return markInterface() ? markInterface()->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QAccessibleInterface *markInterface() const
+    {
+        return mark_ ? QAccessible::queryAccessibleInterface(mark_.data()) : nullptr;
+    }
+
+    QPointer<QWidget> mark_;
+};
+
+// Owns the mark display's notice and goes with the display.
+class MarkNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit MarkNotifier(QWidget *mark)
+        : QObject(mark), id_(QAccessible::registerAccessibleInterface(new MarkNotice(mark)))
+    {
+    }
+    ~MarkNotifier() override { QAccessible::deleteAccessibleInterface(id_); }
+
+    void announce() const
+    {
+        QAccessibleEvent shown(QAccessible::accessibleInterface(id_), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QAccessible::Id id_;
+};
+
+MarkNotifier &notifierOf(QWidget *mark)
+{
+    auto *notifier = mark->findChild<MarkNotifier *>(QString(), Qt::FindDirectChildrenOnly);
+    return notifier ? *notifier : *new MarkNotifier(mark);
+}
+
 // Qt asks for each class of an object, most derived first.
 QAccessibleInterface *quizInterface(const QString &className, QObject *object)
 {
@@ -198,8 +264,10 @@ void nameProgramControls(QuizWindow &window, const QuizProgram &program)
     if (const ControlSpec *exit = program.exitControl.empty() ? nullptr : findControl(form, program.exitControl))
         if (QWidget *widget = window.control(exit->name))
             widget->setAccessibleName(captionOr(exit->caption, exitButtonName()));
-    if (QWidget *mark = window.control(program.resultTarget))
+    if (QWidget *mark = window.control(program.resultTarget)) {
         mark->setAccessibleName(markName(toQString(window.text(program.resultTarget))));
+        notifierOf(mark);
+    }
 }
 
 void announceMark(QuizWindow &window, ResultTarget target)
@@ -210,11 +278,14 @@ void announceMark(QuizWindow &window, ResultTarget target)
     const QString name = markName(toQString(window.text(target)));
     if (mark->accessibleName() != name) {
         mark->setAccessibleName(name);  // raises NameChanged
-        return;
+    } else {
+        // The same mark again is news too: the pupil graded once more.
+        QAccessibleEvent again(mark, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&again);
     }
-    // The same mark again is news too: the pupil graded once more.
-    QAccessibleEvent again(mark, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&again);
+    notifierOf(mark).announce();
 }
 
 }  // namespace quiz
+
+#include "accessibility.moc"

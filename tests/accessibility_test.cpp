@@ -166,6 +166,10 @@ void AccessibilityTest::everyGradingAnnouncesTheMark()
     QCOMPARE(reader.count(mark, QAccessible::NameChanged), 3);
     QCOMPARE(ScreenReader::name(mark), "Оценка: 5");
     QCOMPARE(shownText(*window, "L2"), "5");
+    // Each grading also shows a notification, which screen readers speak
+    // wherever the focus is; it draws nothing.
+    QCOMPARE(reader.notices(), QStringList({"Оценка: 3", "Оценка: 3", "Оценка: 5"}));
+    QVERIFY(mark->findChildren<QWidget *>().isEmpty());
 }
 
 void AccessibilityTest::gradingPictureIsPressedThroughItsAction()
@@ -187,7 +191,7 @@ void AccessibilityTest::gradingPictureIsPressedThroughItsAction()
     reader.forget();
     QVERIFY(ScreenReader::doAction(picture, QAccessibleActionInterface::pressAction()));
     QCOMPARE(shownText(*window, "L2"), "3");
-    QCOMPARE(reader.count(window->control("L2"), QAccessible::NameChanged), 1);
+    QCOMPARE(reader.notices(), QStringList{"Оценка: 3"});
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 

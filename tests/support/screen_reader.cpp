@@ -13,11 +13,19 @@ namespace quiz::testing {
 
 namespace {
 
-std::vector<std::pair<QObject *, QAccessible::Event>> recorded;
+struct Recorded {
+    QObject *object;
+    QAccessible::Event type;
+    QString notice;  // what a notification said when it was shown
+};
+std::vector<Recorded> recorded;
 
 void record(QAccessibleEvent *event)
 {
-    recorded.emplace_back(event->object(), event->type());
+    QAccessibleInterface *iface = event->accessibleInterface();
+    const bool notice = event->type() == QAccessible::ObjectShow && iface
+                        && iface->role() == QAccessible::Notification;
+    recorded.push_back({event->object(), event->type(), notice ? iface->text(QAccessible::Name) : QString()});
 }
 
 void setActive(bool active)
@@ -92,9 +100,18 @@ bool ScreenReader::doAction(QObject *object, const QString &action)
 int ScreenReader::count(QObject *object, QAccessible::Event type) const
 {
     int matches = 0;
-    for (const auto &[source, kind] : recorded)
-        matches += source == object && kind == type ? 1 : 0;
+    for (const Recorded &event : recorded)
+        matches += event.object == object && event.type == type ? 1 : 0;
     return matches;
+}
+
+QStringList ScreenReader::notices() const
+{
+    QStringList said;
+    for (const Recorded &event : recorded)
+        if (!event.notice.isNull())
+            said << event.notice;
+    return said;
 }
 
 void ScreenReader::forget()
@@ -107,8 +124,11 @@ QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &
     QWidget *mark = window.control(program.resultTarget);
     forget();
     click(window, program.gradeTrigger);
-    const int announcements = count(mark, QAccessible::NameChanged);
-    return announcements == 1 ? name(mark) : QStringLiteral("%1 announcements").arg(announcements);
+    const int renamed = count(mark, QAccessible::NameChanged);
+    const QStringList said = notices();
+    if (renamed != 1 || said != QStringList{name(mark)})
+        return QStringLiteral("%1 name changes, notices %2").arg(renamed).arg(said.join(u'|'));
+    return said.front();
 }
 
 QStringList hearGradings(const QuizProgram &program)

@@ -32,11 +32,15 @@ public:
     // How many events of the type were raised on the object since the last
     // forget().
     int count(QObject *object, QAccessible::Event type) const;
+    // What the notifications shown since the last forget() said: screen
+    // readers speak these wherever the focus is.
+    QStringList notices() const;
     void forget();
 
-    // Clicks the program's grading control and returns what the mark
-    // display announced: its name after the one NameChanged event expected,
-    // or a note of how many events there were instead.
+    // Clicks the program's grading control and returns what the pupil
+    // hears: the notice of the mark, when the mark display also raised
+    // exactly one NameChanged with that name; otherwise a note of what
+    // happened instead.
     QString gradeAndHear(const QuizWindow &window, const QuizProgram &program);
 };
 
