@@ -1,28 +1,57 @@
-// Prints where a program's grading control lies in its window, in pixels at
-// 96 dpi, so that desktop checks can click it: trigger_point PROGRAM -> "X Y".
+// Tells desktop checks what they need to know of a program's grading control
+// and grid, from its description:
+//   trigger_point PROGRAM          where the grading control lies in its
+//                                  window, in pixels at 96 dpi: "X Y"
+//   trigger_point --name PROGRAM   the name a screen reader gives that control
+//   trigger_point --cells PROGRAM  how many cells the crossword has
 
 #include "all_programs.h"
+#include "spoken_names.h"
 
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+void printPoint(const quiz::FormSpec &form, const quiz::ControlSpec &control)
+{
+    int x = control.left + control.width / 2;
+    int y = control.top + control.height / 2;
+    for (const quiz::ControlSpec *parent = quiz::findControl(form, control.parent); parent;
+         parent = quiz::findControl(form, parent->parent)) {
+        x += parent->left;
+        y += parent->top;
+    }
+    std::printf("%d %d\n", x / 15, y / 15);
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    const char *option = argc == 3 ? argv[1] : "";
+    if (argc < 2 || argc > 3)
         return 2;
     for (const ProgramEntry &entry : allPrograms()) {
-        if (std::strcmp(entry.name, argv[1]) != 0)
+        if (std::strcmp(entry.name, argv[argc - 1]) != 0)
             continue;
         const quiz::FormSpec &form = entry.program->form;
-        const quiz::ControlSpec *control = quiz::findControl(form, entry.program->gradeTrigger);
-        int x = control->left + control->width / 2;
-        int y = control->top + control->height / 2;
-        for (const quiz::ControlSpec *parent = quiz::findControl(form, control->parent); parent;
-             parent = quiz::findControl(form, parent->parent)) {
-            x += parent->left;
-            y += parent->top;
+        const quiz::ControlSpec &control = *quiz::findControl(form, entry.program->gradeTrigger);
+        if (std::strcmp(option, "--name") == 0) {
+            const QString name = control.kind == quiz::ControlKind::Image
+                                     ? quiz::gradePictureName()
+                                     : quiz::captionOr(control.caption, quiz::gradeButtonName());
+            std::printf("%s\n", name.toUtf8().constData());
+        } else if (std::strcmp(option, "--cells") == 0) {
+            int cells = 0;
+            for (const quiz::ControlSpec &each : form.controls)
+                cells += each.cell ? 1 : 0;
+            std::printf("%d\n", cells);
+        } else if (argc == 2) {
+            printPoint(form, control);
+        } else {
+            return 2;
         }
-        std::printf("%d %d\n", x / 15, y / 15);
         return 0;
     }
     return 1;

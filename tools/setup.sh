@@ -19,6 +19,9 @@ packages+=(libxcb-damage0-dev)
 # The accessibility tests switch Qt's accessibility on, as a screen reader
 # does, through Qt's platform interface.
 packages+=(qt6-base-private-dev)
+# The screen-reader checks meet each program over AT-SPI, as a screen reader
+# does: a D-Bus session, the accessibility bus, and a Python AT-SPI client.
+packages+=(dbus-daemon at-spi2-core python3-pyatspi)
 
 missing=()
 for package in "${packages[@]}"; do
