@@ -9,8 +9,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace quiz {
 
@@ -89,6 +92,26 @@ public:
         if (!cell()->showsClueNumber())
             cell()->setCursorPosition(clamped(position));
     }
+    // Qt's own versions of these three can loop for ever (a word at the end
+    // of "a"); a screen reader asks them with any offset at all.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        std::tie(*start, *end) = pieceAround(clamped(offset), type);
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int at = pieceAround(clamped(offset), type).first;
+        std::tie(*start, *end) = at > 0 ? pieceAround(at - 1, type) : std::pair(0, 0);
+        return text(*start, *end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int count = characterCount();
+        const int at = pieceAround(clamped(offset), type).second;
+        std::tie(*start, *end) = at < count ? pieceAround(at, type) : std::pair(count, count);
+        return text(*start, *end);
+    }
     QString text(int start, int end) const override
     {
         start = clamped(start);
@@ -127,6 +150,27 @@ public:
     }
 
 private:
+    // The character, word or sentence of the spoken text that holds the
+    // offset, as [start, end); empty at the end of the text. A cell is one
+    // line, so a line or paragraph is all of it.
+    std::pair<int, int> pieceAround(int offset, QAccessible::TextBoundaryType type) const
+    {
+        const QString all = shown();
+        const int count = int(all.size());
+        if (type != QAccessible::CharBoundary && type != QAccessible::WordBoundary
+            && type != QAccessible::SentenceBoundary)
+            return {0, count};
+        QTextBoundaryFinder finder(type == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                                   : type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                       : QTextBoundaryFinder::Sentence,
+                                   all);
+        finder.setPosition(offset);
+        const int start = finder.isAtBoundary() ? offset : std::max(0, int(finder.toPreviousBoundary()));
+        finder.setPosition(offset);
+        const qsizetype next = finder.toNextBoundary();
+        return {start, next < 0 ? count : int(next)};
+    }
+
     CellEdit *cell() const { return static_cast<CellEdit *>(widget()); }
     QString shown() const { return cell()->showsClueNumber() ? QString() : cell()->text(); }
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }

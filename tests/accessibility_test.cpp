@@ -51,6 +51,8 @@ private Q_SLOTS:
     void controlsAreNamedFromTheirCaptions();
     void clueNumberIsNotReadAsAnAnswer();
     void cellsCanBeEditedThroughTheirText();
+    void cellsAnswerAnyOffset_data();
+    void cellsAnswerAnyOffset();
     void everyGradingAnnouncesTheMark();
     void gradingPictureIsPressedThroughItsAction();
 
@@ -145,6 +147,51 @@ void AccessibilityTest::cellsCanBeEditedThroughTheirText()
     QCOMPARE(keyword->text(), "д");
     click(*window, "Command1");
     QCOMPARE(shownText(*window, "L2"), "3");
+}
+
+void AccessibilityTest::cellsAnswerAnyOffset_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("clue_number") << "Text3" << "1";
+    QTest::addRow("empty") << "Text4" << "";
+    QTest::addRow("letter") << "Text4" << "д";
+    QTest::addRow("words") << "Text4" << "да. нет да";
+    QTest::addRow("surrogate_pair") << "Text4" << "д😀";
+    QTest::addRow("combining_mark") << "Text4" << "д\u0301";
+    QTest::addRow("long") << "Text4" << QString(32767, QChar(u'д'));
+}
+
+void AccessibilityTest::cellsAnswerAnyOffset()
+{
+    // A screen reader asks for characters, words and sentences around any
+    // offset, in range or not; every answer is a piece of the spoken text.
+    QFETCH(QString, cell);
+    QFETCH(QString, text);
+    window = openWindow(sample::program);
+    QLineEdit *edit = testing::cell(*window, cell.toStdString());
+    edit->setText(text);
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    const QString spoken = ScreenReader::spokenText(edit);
+    const int count = int(spoken.size());
+    const QList<int> offsets = {-2, -1, 0, 1, 2, count / 2, count - 1, count, count + 1, 1 << 30};
+    for (QAccessible::TextBoundaryType type :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (int offset : offsets) {
+            using Ask = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
+            for (Ask ask : {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                            &QAccessibleTextInterface::textAfterOffset}) {
+                int start = -7, end = -7;
+                const QString piece = (iface->*ask)(offset, type, &start, &end);
+                QVERIFY2(0 <= start && start <= end && end <= count,
+                         qPrintable(QStringLiteral("offset %1, type %2: %3..%4").arg(offset).arg(type).arg(start).arg(end)));
+                QCOMPARE(piece, spoken.mid(start, end - start));
+            }
+        }
+        QCOMPARE(iface->text(-5, count + 5), spoken);
+        QVERIFY(iface->characterRect(count).isNull());
+    }
 }
 
 void AccessibilityTest::everyGradingAnnouncesTheMark()

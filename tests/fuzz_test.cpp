@@ -1,13 +1,18 @@
 // Random pupil input against every quiz window: thousands of seeded events
 // (typing any Unicode, huge pastes, editing keys, Tab, clicks anywhere,
 // grading by mouse and keyboard, resizing), and after every grading the mark
-// shown must equal the one an independent oracle computes from the cells.
+// shown must equal the one an independent oracle computes from the cells. A
+// screen reader listens all along: it reads the focused cell at random
+// offsets, now and then edits it, and must hear every mark.
 //
 //   QUIZ_FUZZ_SEED    seed of the run (printed on failure); default fixed
 //   QUIZ_FUZZ_EVENTS  events per program; default 3000
 
 #include "all_programs.h"
+#include "cell_edit.h"
 #include "live_window.h"
+#include "screen_reader.h"
+#include "spoken_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -120,6 +125,53 @@ private:
         ++marks_[shown];
         if (shown != expected)
             failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
+        else if (reader_.notices().value(reader_.notices().size() - 1) != markName(shown))
+            failure_ = QStringLiteral("event %1: the mark \"%2\" was not announced").arg(event_).arg(shown);
+        reader_.forget();
+    }
+
+    // A screen reader reads the focused cell through its text interface, at
+    // offsets in and out of range, and now and then writes into it.
+    void listen()
+    {
+        auto *cell = qobject_cast<CellEdit *>(QApplication::focusWidget());
+        if (!cell)
+            return;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(cell);
+        QAccessibleTextInterface *text = iface->textInterface();
+        const int count = text->characterCount();
+        const QString all = text->text(0, count);
+        if (all.size() != count || all != iface->text(QAccessible::Value) || text->cursorPosition() < 0
+            || text->cursorPosition() > count) {
+            failure_ = QStringLiteral("event %1: the cell's text interface contradicts itself").arg(event_);
+            return;
+        }
+        const auto offset = [&] { return random_.bounded(-2, count + 3); };
+        int start = 0, end = 0;
+        text->textAtOffset(offset(), QAccessible::WordBoundary, &start, &end);
+        text->textBeforeOffset(offset(), QAccessible::CharBoundary, &start, &end);
+        text->textAfterOffset(offset(), QAccessible::SentenceBoundary, &start, &end);
+        text->text(offset(), offset());
+        text->characterRect(offset());
+        text->offsetAtPoint(cell->mapToGlobal(QPoint(random_.bounded(-5, cell->width() + 5), cell->height() / 2)));
+        text->attributes(offset(), &start, &end);
+        text->setSelection(0, offset(), offset());
+        text->selection(0, &start, &end);
+        text->setCursorPosition(offset());
+        QAccessibleEditableTextInterface *editable = iface->editableTextInterface();
+        switch (random_.bounded(6)) {
+        case 0:
+            editable->insertText(offset(), randomText(random_, program_));
+            break;
+        case 1:
+            editable->replaceText(offset(), offset(), randomText(random_, program_));
+            break;
+        case 2:
+            editable->deleteText(offset(), offset());
+            break;
+        default:
+            break;
+        }
     }
 
     void clickAnywhere()
@@ -138,6 +190,9 @@ private:
             const QString expected = oracleMark(*window_, program_, before);
             if (shownText(*window_, program_.resultTarget) != expected)
                 failure_ = QStringLiteral("event %1: a click on the trigger showed the wrong mark").arg(event_);
+            else if (reader_.notices().value(reader_.notices().size() - 1) != markName(expected))
+                failure_ = QStringLiteral("event %1: the mark \"%2\" was not announced").arg(event_).arg(expected);
+            reader_.forget();
         }
     }
 
@@ -172,8 +227,10 @@ private:
             key(Qt::Key_Tab, random_.bounded(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (choice < 85) {
             clickAnywhere();
-        } else if (choice < 95) {
+        } else if (choice < 93) {
             grade(random_.bounded(2) == 0);
+        } else if (choice < 97) {
+            listen();
         } else if (program_.form.borderStyle == FormBorderStyle::Sizable) {
             const QSize before = window_->size();
             if (random_.bounded(3) == 0)
@@ -187,6 +244,7 @@ private:
 
     const QuizProgram &program_;
     QRandomGenerator random_;
+    ScreenReader reader_;
     std::unique_ptr<QuizWindow> window_;
     int event_ = 0;
     int gradings_ = 0;
