@@ -282,6 +282,12 @@ QAccessibleInterface *quizInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The mark display's name for what it shows now.
+QString currentMarkName(const QuizWindow &window, ResultTarget target)
+{
+    return markName(toQString(window.text(target)));
+}
+
 }  // namespace
 
 void installAccessibleInterfaces()
@@ -296,22 +302,17 @@ void installAccessibleInterfaces()
 void nameProgramControls(QuizWindow &window, const QuizProgram &program)
 {
     const FormSpec &form = window.form();
-    if (const ControlSpec *trigger = findControl(form, program.gradeTrigger)) {
-        QWidget *widget = window.control(trigger->name);
-        if (auto *picture = qobject_cast<PictureView *>(widget)) {
-            picture->setActivatable(true);
-            picture->setAccessibleName(gradePictureName());
-        } else if (widget) {
-            widget->setAccessibleName(captionOr(trigger->caption, gradeButtonName()));
+    if (const ControlSpec *trigger = findControl(form, program.gradeTrigger))
+        if (QWidget *widget = window.control(trigger->name)) {
+            widget->setAccessibleName(gradeTriggerName(*trigger));
+            if (auto *picture = qobject_cast<PictureView *>(widget))
+                picture->setActivatable(true);
         }
-    }
     if (const ControlSpec *exit = program.exitControl.empty() ? nullptr : findControl(form, program.exitControl))
         if (QWidget *widget = window.control(exit->name))
-            widget->setAccessibleName(captionOr(exit->caption, exitButtonName()));
-    if (QWidget *mark = window.control(program.resultTarget)) {
-        mark->setAccessibleName(markName(toQString(window.text(program.resultTarget))));
-        notifierOf(mark);
-    }
+            widget->setAccessibleName(exitButtonName(*exit));
+    if (QWidget *mark = window.control(program.resultTarget))
+        mark->setAccessibleName(currentMarkName(window, program.resultTarget));
 }
 
 void announceMark(QuizWindow &window, ResultTarget target)
@@ -319,7 +320,7 @@ void announceMark(QuizWindow &window, ResultTarget target)
     QWidget *mark = window.control(target);
     if (!mark)
         return;
-    const QString name = markName(toQString(window.text(target)));
+    const QString name = currentMarkName(window, target);
     if (mark->accessibleName() != name) {
         mark->setAccessibleName(name);  // raises NameChanged
     } else {

@@ -1,7 +1,5 @@
 #include "cell_edit.h"
 
-#include "qt_text.h"
-
 namespace quiz {
 
 CellEdit::CellEdit(const ControlSpec &spec, QWidget *parent) : QLineEdit(parent), spec_(spec)
@@ -11,7 +9,7 @@ CellEdit::CellEdit(const ControlSpec &spec, QWidget *parent) : QLineEdit(parent)
 
 bool CellEdit::showsClueNumber() const
 {
-    return place().clueInCell && text() == toQString(spec_.text);
+    return place().clueInCell && text() == QStringView(spec_.text);
 }
 
 }  // namespace quiz

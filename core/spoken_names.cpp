@@ -27,8 +27,16 @@ QString captionOr(std::u16string_view caption, const QString &fallback)
     return name.isEmpty() ? fallback : name;
 }
 
-QString gradeButtonName() { return QStringLiteral("Узнать оценку"); }
-QString gradePictureName() { return QStringLiteral("Щёлкните, чтобы узнать оценку"); }
-QString exitButtonName() { return QStringLiteral("Выход"); }
+QString gradeTriggerName(const ControlSpec &trigger)
+{
+    if (trigger.kind == ControlKind::Image)
+        return QStringLiteral("Щёлкните, чтобы узнать оценку");
+    return captionOr(trigger.caption, QStringLiteral("Узнать оценку"));
+}
+
+QString exitButtonName(const ControlSpec &exit)
+{
+    return captionOr(exit.caption, QStringLiteral("Выход"));
+}
 
 }  // namespace quiz

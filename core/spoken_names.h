@@ -15,9 +15,10 @@ QString markName(const QString &shown);
 // A control's caption as a name, or the fallback where it has none.
 QString captionOr(std::u16string_view caption, const QString &fallback);
 
-// Names of controls whose caption is empty or that have none.
-QString gradeButtonName();
-QString gradePictureName();
-QString exitButtonName();
+// The grading control: a picture says that clicking it shows the mark, a
+// button is named by its caption or "Узнать оценку".
+QString gradeTriggerName(const ControlSpec &trigger);
+// The exit button: its caption, or "Выход".
+QString exitButtonName(const ControlSpec &exit);
 
 }  // namespace quiz

@@ -38,10 +38,7 @@ int main(int argc, char **argv)
         const quiz::FormSpec &form = entry.program->form;
         const quiz::ControlSpec &control = *quiz::findControl(form, entry.program->gradeTrigger);
         if (std::strcmp(option, "--name") == 0) {
-            const QString name = control.kind == quiz::ControlKind::Image
-                                     ? quiz::gradePictureName()
-                                     : quiz::captionOr(control.caption, quiz::gradeButtonName());
-            std::printf("%s\n", name.toUtf8().constData());
+            std::printf("%s\n", quiz::gradeTriggerName(control).toUtf8().constData());
         } else if (std::strcmp(option, "--cells") == 0) {
             int cells = 0;
             for (const quiz::ControlSpec &each : form.controls)
