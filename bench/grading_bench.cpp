@@ -20,13 +20,13 @@ namespace {
 // Texts held outside any widget, for texts longer than a cell accepts.
 class Texts : public TextAccess {
 public:
-    std::u16string_view text(std::string_view name) const override
+    bool holds(ControlIndex control, std::u16string_view text) const override
     {
-        const auto it = texts.find(std::string(name));
-        return it == texts.end() ? std::u16string_view() : std::u16string_view(it->second);
+        const auto it = texts.find(control);
+        return (it == texts.end() ? std::u16string_view() : std::u16string_view(it->second)) == text;
     }
-    void setText(std::string_view name, std::u16string_view text) override { texts[std::string(name)] = text; }
-    std::map<std::string, std::u16string> texts;
+    void setText(ControlIndex control, std::u16string_view text) override { texts[control] = text; }
+    std::map<ControlIndex, std::u16string> texts;
 };
 
 }  // namespace
@@ -42,12 +42,13 @@ private Q_SLOTS:
 void GradingBench::typicalAnswers()
 {
     const QuizProgram &program = lamps::program;
+    const Wiring wiring = *resolveWiring(program);
     auto window = openWindow(program);
     int i = 0;
     for (const CellCheck &check : program.answerKey)  // most right, some wrong
         cell(*window, check.cell)->setText(++i % 7 ? toQString(check.expected) : QStringLiteral("ё"));
     QBENCHMARK {
-        runGrading(program.answerKey, program.gradeScale, program.resultTarget, *window);
+        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, *window);
     }
     QCOMPARE(shownText(*window, program.resultTarget), "3");  // 44 of 51
 }
@@ -55,13 +56,14 @@ void GradingBench::typicalAnswers()
 void GradingBench::longestTextInEveryCell()
 {
     const QuizProgram &program = lamps::program;
+    const Wiring wiring = *resolveWiring(program);
     auto window = openWindow(program);
     for (const CellCheck &check : program.answerKey) {
         QLineEdit *edit = cell(*window, check.cell);
         edit->setText(toQString(check.expected).repeated(edit->maxLength()));
     }
     QBENCHMARK {
-        runGrading(program.answerKey, program.gradeScale, program.resultTarget, *window);
+        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, *window);
     }
     QCOMPARE(shownText(*window, program.resultTarget), "2");
 }
@@ -69,13 +71,14 @@ void GradingBench::longestTextInEveryCell()
 void GradingBench::megabyteInEveryCell()
 {
     const QuizProgram &program = lamps::program;
+    const Wiring wiring = *resolveWiring(program);
     Texts window;
-    for (const CellCheck &check : program.answerKey)
-        window.texts[std::string(check.cell)] = std::u16string(1 << 20, check.expected.front());
+    for (const KeyedCell &check : wiring.answerKey)
+        window.texts[check.cell] = std::u16string(1 << 20, check.expected.front());
     QBENCHMARK {
-        runGrading(program.answerKey, program.gradeScale, program.resultTarget, window);
+        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, window);
     }
-    QCOMPARE(window.texts[std::string(program.resultTarget)], std::u16string(u"2"));
+    QCOMPARE(window.texts[wiring.resultTarget], std::u16string(u"2"));
 }
 
 QTEST_MAIN(GradingBench)

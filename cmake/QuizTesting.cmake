@@ -10,3 +10,12 @@ function(quiz_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_PLATFORMTHEME=;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
         TIMEOUT 120)
 endfunction()
+
+# quiz_add_tool_test(NAME NEEDS tools... COMMAND command...)
+# A test that needs tools from outside the build (tests/needs.sh): reported
+# skipped, with the missing tool's name, on a machine that lacks one.
+function(quiz_add_tool_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "NEEDS;COMMAND")
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/needs.sh ${arg_NEEDS} -- ${arg_COMMAND})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()

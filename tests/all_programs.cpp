@@ -1,19 +1,16 @@
 #include "all_programs.h"
 
-#include "lamps.h"
 #include "sample_program.h"
-#include "space_keyword.h"
-#include "space_portraits.h"
-#include "weather_riddles.h"
+
+#include <vector>
 
 std::span<const ProgramEntry> allPrograms()
 {
-    static const ProgramEntry programs[] = {
-        {"quiz_space_keyword", &space_keyword::program},
-        {"quiz_space_portraits", &space_portraits::program},
-        {"quiz_lamps", &lamps::program},
-        {"quiz_weather_riddles", &weather_riddles::program},
-        {"sample", &sample::program},
-    };
+    static const std::vector<ProgramEntry> programs = [] {
+        const auto quizzes = quiz::quizPrograms();
+        std::vector<ProgramEntry> all(quizzes.begin(), quizzes.end());
+        all.push_back({"sample", &sample::program});
+        return all;
+    }();
     return programs;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// Every quiz program, for the tests that run them all alike.
+// Every quiz program, and the sample quiz, for the tests that run them all
+// alike.
 
-#include "quiz_program.h"
+#include "quiz_programs.h"
 
 #include <span>
 
-struct ProgramEntry {
-    const char *name;
-    const quiz::QuizProgram *program;
-};
+using quiz::ProgramEntry;
 
+// The classroom quizzes of the build, then the sample quiz as "sample".
 std::span<const ProgramEntry> allPrograms();

@@ -11,26 +11,29 @@ using namespace quiz;
 
 namespace {
 
-// A window that is nothing but named texts.
+// A window that is nothing but numbered texts.
 class FakeWindow : public TextAccess {
 public:
-    std::u16string_view text(std::string_view name) const override
+    bool holds(ControlIndex control, std::u16string_view text) const override
     {
         ++reads;
-        const auto it = texts.find(std::string(name));
-        return it == texts.end() ? std::u16string_view() : std::u16string_view(it->second);
+        const auto it = texts.find(control);
+        return (it == texts.end() ? std::u16string_view() : std::u16string_view(it->second)) == text;
     }
-    void setText(std::string_view name, std::u16string_view text) override
+    void setText(ControlIndex control, std::u16string_view text) override
     {
-        texts[std::string(name)] = std::u16string(text);
+        texts[control] = std::u16string(text);
         ++writes;
     }
-    std::map<std::string, std::u16string> texts;
+    std::map<ControlIndex, std::u16string> texts;
     mutable int reads = 0;
     int writes = 0;
 };
 
-constexpr CellCheck oneCell[] = {{"Text1", u"е"}};
+// Controls of the fake window.
+enum : ControlIndex { Text1, A, B, C, Mark, Other };
+
+constexpr KeyedCell oneCell[] = {{Text1, u"е"}};
 
 // Closed, open-below and open-above bands, with an overlap where the first
 // band listed must win.
@@ -80,7 +83,7 @@ void GradingTest::matchIsExact()
     QFETCH(std::u16string, typed);
     QFETCH(int, score);
     FakeWindow window;
-    window.texts["Text1"] = typed;
+    window.texts[Text1] = typed;
     QCOMPARE(scoreAnswers(oneCell, window), score);
 }
 
@@ -108,35 +111,35 @@ void GradingTest::bandForScore()
 
 void GradingTest::runWritesTheMark()
 {
-    constexpr CellCheck key[] = {{"A", u"д"}, {"B", u"а"}};
+    constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}};
     constexpr GradeBand scale[] = {{.low = 2, .grade = u"5"}, {.grade = u"2"}};
     FakeWindow window;
-    window.texts = {{"A", u"д"}, {"B", u"а"}, {"Mark", u"старое"}};
-    runGrading(key, scale, "Mark", window);
-    QCOMPARE(window.texts["Mark"], std::u16string(u"5"));
-    runGrading(key, scale, "Mark", window);
-    QCOMPARE(window.texts["Mark"], std::u16string(u"5"));  // again without changes: the same mark
-    window.texts["B"].clear();
-    runGrading(key, scale, "Mark", window);
-    QCOMPARE(window.texts["Mark"], std::u16string(u"2"));  // a cleared answer lowers it
+    window.texts = {{A, u"д"}, {B, u"а"}, {Mark, u"старое"}};
+    runGrading(key, scale, Mark, window);
+    QCOMPARE(window.texts[Mark], std::u16string(u"5"));
+    runGrading(key, scale, Mark, window);
+    QCOMPARE(window.texts[Mark], std::u16string(u"5"));  // again without changes: the same mark
+    window.texts[B].clear();
+    runGrading(key, scale, Mark, window);
+    QCOMPARE(window.texts[Mark], std::u16string(u"2"));  // a cleared answer lowers it
 }
 
 void GradingTest::runWithoutBandLeavesTarget()
 {
-    constexpr CellCheck key[] = {{"A", u"д"}};
+    constexpr KeyedCell key[] = {{A, u"д"}};
     constexpr GradeBand scale[] = {{.low = 1, .grade = u"5"}};
     FakeWindow window;
-    window.texts["Mark"] = u"4";
-    runGrading(key, scale, "Mark", window);
-    QCOMPARE(window.texts["Mark"], std::u16string(u"4"));
+    window.texts[Mark] = u"4";
+    runGrading(key, scale, Mark, window);
+    QCOMPARE(window.texts[Mark], std::u16string(u"4"));
     QCOMPARE(window.writes, 0);
 }
 
 void GradingTest::countsEveryCellOnce()
 {
-    constexpr CellCheck key[] = {{"A", u"д"}, {"B", u"а"}, {"C", u"р"}};
+    constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {C, u"р"}};
     FakeWindow window;
-    window.texts = {{"A", u"д"}, {"B", u"x"}, {"C", u"р"}, {"Other", u"д"}};
+    window.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
     QCOMPARE(scoreAnswers(key, window), 2);
     QCOMPARE(window.reads, 3);  // cells outside the key are never looked at
 }

@@ -1,6 +1,7 @@
 #include "sample_program.h"
 
 #include "grid.h"
+#include "wiring.h"
 
 namespace sample {
 
@@ -70,7 +71,7 @@ constexpr auto controls = withGrid(grid, cells, stacking, others);
 
 }  // namespace
 
-constinit const QuizProgram program{
+constexpr QuizProgram program{
     .form = {
         .caption = u"",
         .clientWidth = 6000,
@@ -87,5 +88,6 @@ constinit const QuizProgram program{
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
 };
+static_assert(wiringHolds<program>());
 
 }  // namespace sample

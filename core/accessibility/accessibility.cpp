@@ -1,9 +1,7 @@
 #include "accessibility.h"
 
 #include "cell_edit.h"
-#include "host.h"
 #include "picture_view.h"
-#include "qt_text.h"
 #include "spoken_names.h"
 
 #include <QAccessible>
@@ -282,12 +280,6 @@ QAccessibleInterface *quizInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The mark display's name for what it shows now.
-QString currentMarkName(const QuizWindow &window, ResultTarget target)
-{
-    return markName(toQString(window.text(target)));
-}
-
 }  // namespace
 
 void installAccessibleInterfaces()
@@ -299,36 +291,34 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-void nameProgramControls(QuizWindow &window, const QuizProgram &program)
+void nameGradeTrigger(QWidget &trigger, const ControlSpec &spec)
 {
-    const FormSpec &form = window.form();
-    if (const ControlSpec *trigger = findControl(form, program.gradeTrigger))
-        if (QWidget *widget = window.control(trigger->name)) {
-            widget->setAccessibleName(gradeTriggerName(*trigger));
-            if (auto *picture = qobject_cast<PictureView *>(widget))
-                picture->setActivatable(true);
-        }
-    if (const ControlSpec *exit = program.exitControl.empty() ? nullptr : findControl(form, program.exitControl))
-        if (QWidget *widget = window.control(exit->name))
-            widget->setAccessibleName(exitButtonName(*exit));
-    if (QWidget *mark = window.control(program.resultTarget))
-        mark->setAccessibleName(currentMarkName(window, program.resultTarget));
+    trigger.setAccessibleName(gradeTriggerName(spec));
+    if (auto *picture = qobject_cast<PictureView *>(&trigger))
+        picture->setActivatable(true);
 }
 
-void announceMark(QuizWindow &window, ResultTarget target)
+void nameExitButton(QWidget &exit, const ControlSpec &spec)
 {
-    QWidget *mark = window.control(target);
-    if (!mark)
-        return;
-    const QString name = currentMarkName(window, target);
-    if (mark->accessibleName() != name) {
-        mark->setAccessibleName(name);  // raises NameChanged
+    exit.setAccessibleName(exitButtonName(spec));
+}
+
+void nameMarkDisplay(QWidget &mark, const QString &shown)
+{
+    mark.setAccessibleName(markName(shown));
+}
+
+void announceMark(QWidget &mark, const QString &shown)
+{
+    const QString name = markName(shown);
+    if (mark.accessibleName() != name) {
+        mark.setAccessibleName(name);  // raises NameChanged
     } else {
         // The same mark again is news too: the pupil graded once more.
-        QAccessibleEvent again(mark, QAccessible::NameChanged);
+        QAccessibleEvent again(&mark, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&again);
     }
-    notifierOf(mark).announce();
+    notifierOf(&mark).announce();
 }
 
 }  // namespace quiz

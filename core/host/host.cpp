@@ -62,7 +62,7 @@ QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi) : form_(form), dpi_
     setAutoFillBackground(true);
     setFont(toQFont(form.font ? *form.font : dialogFont()));
 
-    built_.reserve(form.controls.size());
+    widgets_.assign(form.controls.size(), nullptr);
     buildChildren(windowParent, this);
     chainFocus();
 }
@@ -72,46 +72,53 @@ void QuizWindow::buildChildren(std::string_view parentName, QWidget *parentWidge
     // A widget created later lies above its earlier siblings, so the list,
     // which names the topmost control first, is built from its end.
     const auto &controls = form_.controls;
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-        if (it->parent == parentName)
-            createControl(*it, parentWidget);
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-        if (it->parent == parentName && it->kind == ControlKind::Frame)
-            buildChildren(it->name, control(it->name, it->index));
+    for (ControlIndex i = controls.size(); i-- > 0;)
+        if (controls[i].parent == parentName)
+            createControl(i, parentWidget);
+    for (ControlIndex i = controls.size(); i-- > 0;)
+        if (controls[i].parent == parentName && controls[i].kind == ControlKind::Frame)
+            buildChildren(controls[i].name, widgets_[i]);
 }
 
-QWidget *QuizWindow::createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *QuizWindow::createControl(ControlIndex index, QWidget *parent)
 {
+    const ControlSpec &spec = form_.controls[index];
     QWidget *widget = createControlWidget(spec, form_, parent);
     widget->setGeometry(toPixels(spec));
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        connect(button, &QAbstractButton::clicked, this, [this, &spec] { Q_EMIT clicked(spec); });
+        connect(button, &QAbstractButton::clicked, this, [this, index] { Q_EMIT clicked(index); });
     else if (auto *picture = qobject_cast<PictureView *>(widget))
-        connect(picture, &PictureView::clicked, this, [this, &spec] { Q_EMIT clicked(spec); });
-    built_.push_back({&spec, widget});
+        connect(picture, &PictureView::clicked, this, [this, index] { Q_EMIT clicked(index); });
+    widgets_[index] = widget;
     return widget;
 }
 
 void QuizWindow::chainFocus()
 {
-    std::vector<Built> focusable;
-    for (const Built &entry : built_)
-        if (takesFocus(entry.spec->kind) && entry.spec->tabIndex)
-            focusable.push_back(entry);
-    std::sort(focusable.begin(), focusable.end(),
-              [](const Built &a, const Built &b) { return *a.spec->tabIndex < *b.spec->tabIndex; });
+    std::vector<ControlIndex> focusable;
+    for (ControlIndex i = 0; i < widgets_.size(); ++i)
+        if (widgets_[i] && takesFocus(form_.controls[i].kind) && form_.controls[i].tabIndex)
+            focusable.push_back(i);
+    std::stable_sort(focusable.begin(), focusable.end(), [this](ControlIndex a, ControlIndex b) {
+        return *form_.controls[a].tabIndex < *form_.controls[b].tabIndex;
+    });
     focusOrder_.clear();
-    for (const Built &entry : focusable)
-        focusOrder_.push_back(entry.widget);
+    for (ControlIndex i : focusable)
+        focusOrder_.push_back(widgets_[i]);
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 }
 
+QWidget *QuizWindow::control(ControlIndex index) const
+{
+    return index < widgets_.size() ? widgets_[index] : nullptr;
+}
+
 QWidget *QuizWindow::control(std::string_view name, std::optional<int> index) const
 {
-    for (const Built &entry : built_)
-        if (entry.spec->name == name && entry.spec->index == index)
-            return entry.widget;
+    for (ControlIndex i = 0; i < widgets_.size(); ++i)
+        if (form_.controls[i].name == name && form_.controls[i].index == index)
+            return widgets_[i];
     return nullptr;
 }
 
@@ -120,25 +127,44 @@ QRect QuizWindow::toPixels(const ControlSpec &spec) const
     return twipsToPixels(spec.left, spec.top, spec.width, spec.height, dpi_);
 }
 
-std::u16string_view QuizWindow::text(std::string_view name) const
+std::u16string QuizWindow::text(ControlIndex index) const
 {
-    QWidget *widget = control(name);
+    QWidget *widget = control(index);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        lastRead_ = edit->text();
-    else if (auto *label = qobject_cast<QLabel *>(widget))
-        lastRead_ = label->text();
-    else
-        lastRead_.clear();
-    return {reinterpret_cast<const char16_t *>(lastRead_.constData()), std::size_t(lastRead_.size())};
+        return edit->text().toStdU16String();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text().toStdU16String();
+    return {};
 }
 
-void QuizWindow::setText(std::string_view name, std::u16string_view text)
+bool QuizWindow::holds(ControlIndex index, std::u16string_view text) const
 {
-    QWidget *widget = control(name);
+    const QStringView wanted(text.data(), qsizetype(text.size()));
+    QWidget *widget = control(index);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text() == wanted;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text() == wanted;
+    return wanted.isEmpty();
+}
+
+std::u16string QuizWindow::text(std::string_view name) const
+{
+    return text(indexOf(form_, name).value_or(widgets_.size()));
+}
+
+void QuizWindow::setText(ControlIndex index, std::u16string_view text)
+{
+    QWidget *widget = control(index);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(toQString(text));
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(toQString(text));
+}
+
+void QuizWindow::setText(std::string_view name, std::u16string_view text)
+{
+    setText(indexOf(form_, name).value_or(widgets_.size()), text);
 }
 
 std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
@@ -148,14 +174,25 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
 
 void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
-    nameProgramControls(window, program);
-    QObject::connect(&window, &QuizWindow::clicked, &window, [&window, &program](const ControlSpec &control) {
-        if (control.name == program.gradeTrigger) {
-            runGrading(program.answerKey, program.gradeScale, program.resultTarget, window);
-            announceMark(window, program.resultTarget);
-        } else if (!program.exitControl.empty() && control.name == program.exitControl)
-            exitProgram(window);
-    });
+    std::optional<Wiring> found = resolveWiring(program);
+    if (!found)
+        return;
+    const FormSpec &form = window.form();
+    QWidget *trigger = window.control(found->gradeTrigger);
+    QWidget *mark = window.control(found->resultTarget);
+    nameGradeTrigger(*trigger, form.controls[found->gradeTrigger]);
+    if (found->exitControl)
+        nameExitButton(*window.control(*found->exitControl), form.controls[*found->exitControl]);
+    nameMarkDisplay(*mark, toQString(window.text(found->resultTarget)));
+    QObject::connect(&window, &QuizWindow::clicked, &window,
+                     [&window, mark, scale = program.gradeScale, wiring = std::move(*found)](ControlIndex clicked) {
+                         if (clicked == wiring.gradeTrigger) {
+                             runGrading(wiring.answerKey, scale, wiring.resultTarget, window);
+                             announceMark(*mark, toQString(window.text(wiring.resultTarget)));
+                         } else if (clicked == wiring.exitControl) {
+                             exitProgram(window);
+                         }
+                     });
 }
 
 void applyStartPosition(QuizWindow &window)

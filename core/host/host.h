@@ -1,11 +1,17 @@
 #pragma once
 // The window host: turns a FormSpec into a live window, places it, routes
 // clicks to the grading engine or the exit command, and runs the program.
+//
+// Descriptions are not copied: the window, its controls and its click
+// routing refer to the FormSpec and QuizProgram they were made from for as
+// long as they live. Every program's description is a constant with static
+// storage, which is what this relies on.
 
 #include "form_spec.h"
 #include "grading.h"
 #include "quiz_program.h"
 #include "twips.h"
+#include "wiring.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +22,7 @@
 namespace quiz {
 
 // The live window: owns every control built from the description and gives
-// the grading engine access to their texts by name.
+// the grading engine access to their texts by position in the description.
 class QuizWindow : public QWidget, public TextAccess {
     Q_OBJECT
 public:
@@ -25,34 +31,33 @@ public:
     const FormSpec &form() const { return form_; }
     Resolution resolution() const { return dpi_; }
     // The widget built for a control, or nullptr.
+    QWidget *control(ControlIndex index) const;
     QWidget *control(std::string_view name, std::optional<int> index = std::nullopt) const;
     // Focusable controls in keyboard order.
     const std::vector<QWidget *> &focusOrder() const { return focusOrder_; }
     QRect toPixels(const ControlSpec &control) const;
 
-    /// Current text of a TextBox or caption of a Label.
-    std::u16string_view text(std::string_view name) const override;
+    /// Current text of a TextBox or caption of a Label; empty for others.
+    std::u16string text(ControlIndex control) const;
+    std::u16string text(std::string_view name) const;
+    bool holds(ControlIndex control, std::u16string_view text) const override;
     /// Replaces a TextBox's text or a Label's caption.
-    void setText(std::string_view name, std::u16string_view text) override;
+    void setText(ControlIndex control, std::u16string_view text) override;
+    void setText(std::string_view name, std::u16string_view text);
 
 Q_SIGNALS:
     // A CommandButton or Image was clicked.
-    void clicked(const quiz::ControlSpec &control);
+    void clicked(quiz::ControlIndex control);
 
 private:
-    struct Built {
-        const ControlSpec *spec;
-        QWidget *widget;
-    };
     void buildChildren(std::string_view parentName, QWidget *parentWidget);
-    QWidget *createControl(const ControlSpec &control, QWidget *parent);
+    QWidget *createControl(ControlIndex index, QWidget *parent);
     void chainFocus();
 
     const FormSpec &form_;
     Resolution dpi_;
-    std::vector<Built> built_;
+    std::vector<QWidget *> widgets_;  // one per control of the description, same order
     std::vector<QWidget *> focusOrder_;
-    mutable QString lastRead_;  // keeps the view returned by text() alive
 };
 
 // Creates the hidden window and all its controls, for the primary screen.
@@ -60,7 +65,8 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 
 // Routes the window's clicks: the grading trigger grades and announces the
 // mark, the exit control ends the program, every other click does nothing.
-// Also names these controls for screen readers.
+// Also names these controls for screen readers. The names are resolved here,
+// once; a program whose wiring does not fit its form gets no routing.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
 
 // Puts the window where its start position says, before it is shown.

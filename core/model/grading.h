@@ -1,20 +1,32 @@
 #pragma once
 // Answer checking and grading. Knows nothing of the toolkit: it reads and
 // writes the window only through TextAccess, which the host implements and a
-// test can fake.
+// test can fake. Controls are addressed by their place in the form's list,
+// found once when the program is wired (wiring.h).
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace quiz {
 
-// One graded cell and the exact text it must hold.
+// A control's position in FormSpec::controls.
+using ControlIndex = std::size_t;
+
+// One graded cell, by name as the description writes it, and the exact text
+// it must hold.
 struct CellCheck {
     std::string_view cell;
     std::u16string_view expected;
 };
 using AnswerKey = std::span<const CellCheck>;
+
+// A graded cell once its name is resolved to the control.
+struct KeyedCell {
+    ControlIndex cell = 0;
+    std::u16string_view expected;
+};
 
 // Inclusive score bounds; an unset bound is open.
 struct GradeBand {
@@ -32,20 +44,30 @@ using ResultTarget = std::string_view;
 class TextAccess {
 public:
     virtual ~TextAccess() = default;
-    /// Current text of the named control; empty if there is none. The view is
-    /// valid until the next call on this object.
-    virtual std::u16string_view text(std::string_view name) const = 0;
+    /// Whether the control's current text is exactly this one; a control
+    /// without text holds the empty text. Asked rather than read, so that no
+    /// text is copied and nothing handed out can go stale.
+    virtual bool holds(ControlIndex control, std::u16string_view text) const = 0;
     /// Replaces the text of a TextBox or the caption of a Label.
-    virtual void setText(std::string_view name, std::u16string_view text) = 0;
+    virtual void setText(ControlIndex control, std::u16string_view text) = 0;
 };
 
 // Number of cells whose text equals the expected one character for character.
-int scoreAnswers(const AnswerKey &key, const TextAccess &window);
-std::optional<std::u16string_view> gradeFor(const GradeScale &scale, int score);
-void showGrade(TextAccess &window, ResultTarget target, std::u16string_view grade);
+int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window);
+constexpr std::optional<std::u16string_view> gradeFor(const GradeScale &scale, int score)
+{
+    for (const GradeBand &band : scale) {
+        const bool aboveLow = !band.low || *band.low <= score;
+        const bool belowHigh = !band.high || score <= *band.high;
+        if (aboveLow && belowHigh)
+            return band.grade;
+    }
+    return std::nullopt;
+}
+void showGrade(TextAccess &window, ControlIndex target, std::u16string_view grade);
 // Scores, finds the band and shows its mark; with no band the target keeps
 // what it holds.
-void runGrading(const AnswerKey &key, const GradeScale &scale, ResultTarget target,
+void runGrading(std::span<const KeyedCell> key, const GradeScale &scale, ControlIndex target,
                 TextAccess &window);
 
 }  // namespace quiz

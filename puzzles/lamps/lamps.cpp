@@ -3,6 +3,7 @@
 #include "lamps.h"
 
 #include "grid.h"
+#include "wiring.h"
 
 namespace lamps {
 
@@ -201,7 +202,7 @@ constexpr GradeBand bands[] = {
 
 }  // namespace
 
-constinit const QuizProgram program{
+constexpr QuizProgram program{
     .form = {
         .caption = u"",
         .clientWidth = 11115,
@@ -221,5 +222,6 @@ constinit const QuizProgram program{
     .gradeTrigger = "Image3",
     .exitControl = "",
 };
+static_assert(wiringHolds<program>());
 
 }  // namespace lamps

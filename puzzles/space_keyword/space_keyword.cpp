@@ -1,6 +1,7 @@
 #include "space_keyword.h"
 
 #include "grid.h"
+#include "wiring.h"
 
 namespace space_keyword {
 
@@ -116,7 +117,7 @@ constexpr auto controls = withGrid(grid, cells, stacking, others);
 
 }  // namespace
 
-constinit const QuizProgram program{
+constexpr QuizProgram program{
     .form = {
         .caption = u"",
         .clientWidth = 9720,
@@ -135,5 +136,6 @@ constinit const QuizProgram program{
     .gradeTrigger = "Command1",
     .exitControl = "",
 };
+static_assert(wiringHolds<program>());
 
 }  // namespace space_keyword

@@ -1,6 +1,7 @@
 #include "space_portraits.h"
 
 #include "grid.h"
+#include "wiring.h"
 
 namespace space_portraits {
 
@@ -147,7 +148,7 @@ constexpr auto controls = withGrid(grid, cells, stacking, others);
 
 }  // namespace
 
-constinit const QuizProgram program{
+constexpr QuizProgram program{
     .form = {
         .caption = u"",
         .clientWidth = 9645,
@@ -166,5 +167,6 @@ constinit const QuizProgram program{
     .gradeTrigger = "Command1",
     .exitControl = "",
 };
+static_assert(wiringHolds<program>());
 
 }  // namespace space_portraits

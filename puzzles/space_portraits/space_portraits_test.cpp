@@ -249,12 +249,12 @@ void SpacePortraitsTest::swappingColumns5And6LosesTwoPoints()
     QFETCH(QString, before);
     QFETCH(QString, after);
     typeKeyword(letters);
-    QCOMPARE(scoreAnswers(program().answerKey, *window), score);
+    QCOMPARE(scoreOf(program(), *window), score);
     grade();
     QCOMPARE(mark(), before);
     letters.swapItemsAt(5, 6);  // "е" under clue 6, "н" under clue 7
     typeKeyword(letters);
-    QCOMPARE(scoreAnswers(program().answerKey, *window), score - 2);
+    QCOMPARE(scoreOf(program(), *window), score - 2);
     grade(true);
     QCOMPARE(mark(), after);
 }

@@ -1,6 +1,7 @@
 #include "weather_riddles.h"
 
 #include "grid.h"
+#include "wiring.h"
 
 namespace weather_riddles {
 
@@ -121,7 +122,7 @@ constexpr auto controls = withGrid(grid, cells, stacking, others);
 
 }  // namespace
 
-constinit const QuizProgram program{
+constexpr QuizProgram program{
     .form = {
         .caption = u"устное народное творчество",
         .clientWidth = 8145,
@@ -141,5 +142,6 @@ constinit const QuizProgram program{
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
 };
+static_assert(wiringHolds<program>());
 
 }  // namespace weather_riddles

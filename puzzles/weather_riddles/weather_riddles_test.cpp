@@ -171,7 +171,7 @@ void WeatherRiddlesTest::clueNumbersStartTheAnswers()
 void WeatherRiddlesTest::untouchedGridGetsTwo()
 {
     QCOMPARE(shownText(*window, "Text28"), QString());
-    QCOMPARE(scoreAnswers(program.answerKey, *window), 0);
+    QCOMPARE(scoreOf(program, *window), 0);
     click(*window, "Command1");
     QCOMPARE(shownText(*window, "Text28"), "2");
 }
@@ -195,7 +195,7 @@ void WeatherRiddlesTest::marksAtTheBandBoundaries()
     QFETCH(int, right);
     QFETCH(QString, mark);
     fillIn(*window, 27 - right);
-    QCOMPARE(scoreAnswers(program.answerKey, *window), right);
+    QCOMPARE(scoreOf(program, *window), right);
     click(*window, "Command1");
     QCOMPARE(shownText(*window, "Text28"), mark);
     // The mark box is an ordinary field: a pupil's scribble there is
@@ -222,7 +222,7 @@ void WeatherRiddlesTest::clueNumberLeftCostsItsPoint()
         if (toQString(c.control->name) != cell)
             typeInto(*window, c.control->name, c.letter);
     QVERIFY(shownText(*window, cell.toStdString()).front().isDigit());
-    QCOMPARE(scoreAnswers(program.answerKey, *window), 26);
+    QCOMPARE(scoreOf(program, *window), 26);
     click(*window, "Command1");
     QCOMPARE(shownText(*window, "Text28"), "5");
     // Five more mistakes: 22 right if the number counted, 21 as it costs its

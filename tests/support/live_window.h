@@ -28,6 +28,8 @@ void typeInto(const QuizWindow &window, std::string_view name, const QString &te
 void click(const QuizWindow &window, std::string_view name);
 // Space on a focused button.
 void pressSpace(const QuizWindow &window, std::string_view name);
+// How many of the program's graded cells hold their answer now.
+int scoreOf(const QuizProgram &program, const QuizWindow &window);
 // Text of the TextBox or caption of the Label that shows the mark.
 QString shownText(const QuizWindow &window, std::string_view name);
 // Names of the controls that hold the focus after each of count presses of

@@ -1,0 +1,164 @@
+#pragma once
+// The wiring of a program: the controls its grading and exit name, by name in
+// the description. It is checked when the program is compiled (a
+// static_assert of wiringHolds beside each program) and resolved to control
+// positions once when a window is wired, so that no click looks a name up.
+
+#include "quiz_program.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quiz {
+
+// What does not fit in a program's wiring: the field, the name it gives (or
+// the number of the score or band), and why. No field: nothing is wrong.
+struct WiringFault {
+    std::string_view field;
+    std::string_view name;
+    std::string_view problem;
+    int number = -1;
+
+    constexpr explicit operator bool() const { return !field.empty(); }
+};
+
+// Position of the control with that name (and no array index), if any.
+constexpr std::optional<ControlIndex> indexOf(const FormSpec &form, std::string_view name)
+{
+    for (ControlIndex i = 0; i < form.controls.size(); ++i)
+        if (form.controls[i].name == name && !form.controls[i].index)
+            return i;
+    return std::nullopt;
+}
+
+namespace detail {
+
+constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a, ControlKind b)
+{
+    const auto found = indexOf(form, name);
+    return found && (form.controls[*found].kind == a || form.controls[*found].kind == b);
+}
+
+}  // namespace detail
+
+// The first fault of the wiring: the grading control is a CommandButton or
+// an Image, the mark box a Label or a TextBox, the exit control (if any) a
+// CommandButton, every cell of the answer key a TextBox; tab indexes run
+// 0, 1, 2, ... once each; and, bands tried in order, every score from 0 to
+// the number of graded cells gets a mark and every band gives one.
+constexpr WiringFault wiringFault(const QuizProgram &program)
+{
+    using enum ControlKind;
+    const FormSpec &form = program.form;
+    if (!detail::isKind(form, program.gradeTrigger, CommandButton, Image))
+        return {"gradeTrigger", program.gradeTrigger, "names no CommandButton or Image"};
+    if (!detail::isKind(form, program.resultTarget, Label, TextBox))
+        return {"resultTarget", program.resultTarget, "names no Label or TextBox"};
+    if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
+        return {"exitControl", program.exitControl, "names no CommandButton"};
+    for (const CellCheck &check : program.answerKey)
+        if (!detail::isKind(form, check.cell, TextBox, TextBox))
+            return {"answerKey", check.cell, "names no TextBox"};
+
+    std::size_t focusable = 0;
+    for (const ControlSpec &control : form.controls)
+        focusable += control.tabIndex ? 1 : 0;
+    for (std::size_t wanted = 0; wanted < focusable; ++wanted) {
+        std::size_t holders = 0;
+        std::string_view holder;
+        for (const ControlSpec &control : form.controls)
+            if (control.tabIndex && *control.tabIndex == int(wanted)) {
+                ++holders;
+                holder = control.name;
+            }
+        if (holders == 0)
+            return {"tabIndex", {}, "is given to no control: the tab indexes have a gap", int(wanted)};
+        if (holders > 1)
+            return {"tabIndex", holder, "is given to more than one control", int(wanted)};
+    }
+
+    const int maximum = int(program.answerKey.size());
+    for (int score = 0; score <= maximum; ++score)
+        if (!gradeFor(program.gradeScale, score))
+            return {"gradeScale", {}, "gives this score no mark", score};
+    for (std::size_t band = 0; band < program.gradeScale.size(); ++band) {
+        bool decides = false;
+        for (int score = 0; score <= maximum && !decides; ++score)
+            decides = gradeFor(program.gradeScale.first(band + 1), score)
+                      && !gradeFor(program.gradeScale.first(band), score);
+        if (!decides)
+            return {"gradeScale", {}, "has this band (counted from 0), which no score reaches", int(band)};
+    }
+    return {};
+}
+
+// The controls of the wiring, found in the form.
+struct Wiring {
+    ControlIndex gradeTrigger = 0;
+    ControlIndex resultTarget = 0;
+    std::optional<ControlIndex> exitControl;
+    std::vector<KeyedCell> answerKey;
+};
+
+// The wiring resolved, or nothing when it has a fault (which a compiled
+// program has not: see wiringHolds).
+constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
+{
+    if (wiringFault(program))
+        return std::nullopt;
+    Wiring wiring{
+        .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
+        .resultTarget = *indexOf(program.form, program.resultTarget),
+        .exitControl = program.exitControl.empty() ? std::nullopt : indexOf(program.form, program.exitControl),
+        .answerKey = {},
+    };
+    wiring.answerKey.reserve(program.answerKey.size());
+    for (const CellCheck &check : program.answerKey)
+        wiring.answerKey.push_back({*indexOf(program.form, check.cell), check.expected});
+    return wiring;
+}
+
+namespace detail {
+
+// A text as a template argument, so that a compiler error can show it.
+template <std::size_t N>
+struct ShownText {
+    char chars[N + 1]{};
+    consteval ShownText(std::string_view text)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            chars[i] = text[i];
+    }
+};
+
+template <ShownText Field, ShownText Name, ShownText Problem, int Number>
+constexpr bool noFault = false;
+
+// Instantiated only for a fault, and then fails to compile: the compiler's
+// message shows the field, the name, the problem and the number.
+template <ShownText Field, ShownText Name, ShownText Problem, int Number>
+struct WiringFaultFound {
+    static_assert(noFault<Field, Name, Problem, Number>,
+                  "the program's wiring does not fit its form: WiringFaultFound<field, name, problem, number> above says where");
+};
+
+}  // namespace detail
+
+// True, or a compile error that names what does not fit. Put beside each
+// program: static_assert(quiz::wiringHolds<program>());
+template <const QuizProgram &program>
+consteval bool wiringHolds()
+{
+    constexpr WiringFault fault = wiringFault(program);
+    if constexpr (bool(fault)) {
+        (void)detail::WiringFaultFound<detail::ShownText<fault.field.size()>(fault.field),
+                                       detail::ShownText<fault.name.size()>(fault.name),
+                                       detail::ShownText<fault.problem.size()>(fault.problem), fault.number>{};
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quiz
