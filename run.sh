@@ -4,18 +4,23 @@
 #   ./run.sh --screenshot [PROGRAM] [OUT.png]   write a PNG of it, no display needed
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-programs=(quiz_space_keyword quiz_space_portraits quiz_lamps quiz_weather_riddles)
 
 screenshot=false
 if [[ "${1:-}" == --screenshot ]]; then screenshot=true; shift; fi
+
+"$root/tools/setup.sh"
+# The build lists its programs, the first one first, with their executables.
+declare -A binaries=()
+programs=()
+while IFS=$'\t' read -r name path _; do
+    programs+=("$name") binaries[$name]=$path
+done <"${QUIZ_BUILD_DIR:-$root/build}/programs.tsv"
 program=${1:-${programs[0]}}
-if [[ ! " ${programs[*]} " == *" $program "* ]]; then
+if [[ -z "${binaries[$program]:-}" ]]; then
     echo "unknown program '$program'; choose one of: ${programs[*]}" >&2
     exit 2
 fi
-
-"$root/tools/setup.sh"
-binary=$(find "${QUIZ_BUILD_DIR:-$root/build}/puzzles" -type f -name "$program" -perm -u+x | head -n 1)
+binary=${binaries[$program]}
 
 if $screenshot; then
     exec "$root/tools/screenshot.sh" "$binary" "${2:-$root/$program.png}"

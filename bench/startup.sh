@@ -14,14 +14,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 self="$root/bench/startup.sh"
 
-# The quizzes and their client sizes in pixels at 96 dpi.
-declare -A quizSize=(
-    [quiz_space_keyword]=648x422
-    [quiz_space_portraits]=643x452
-    [quiz_lamps]=741x534
-    [quiz_weather_riddles]=543x487
-)
-quizOrder=(quiz_space_keyword quiz_space_portraits quiz_lamps quiz_weather_riddles)
+# The quizzes, their executables and their client sizes in pixels at 96 dpi,
+# read from the build's list of programs (programs.tsv) once it is built.
+declare -A quizSize=() quizPath=()
+quizOrder=()
 startLimit=1.25  # start-up at most this times the baseline
 memoryLimit=8    # peak memory at most the baseline plus this many MiB
 
@@ -94,15 +90,13 @@ while [[ $# -gt 0 ]]; do
             extraPaths+=("$(realpath "$2")")
             if [[ "${3:-}" =~ ^[0-9]+x[0-9]+$ ]]; then extraSizes+=("$3"); shift 3; else extraSizes+=("?"); shift 2; fi ;;
         -h|--help) usage ;;
-        quiz_*) [[ -n "${quizSize[$1]:-}" ]] || { echo "unknown program '$1'; choose from: ${quizOrder[*]}" >&2; exit 2; }
-                chosen+=("$1"); shift ;;
+        quiz_*) chosen+=("$1"); shift ;;
         *) echo "unknown argument '$1'" >&2; usage ;;
     esac
 done
 [[ "$runs" =~ ^[1-9][0-9]*$ && "$warmups" =~ ^[0-9]+$ ]] || { echo "RUNS must be a positive number, WARMUPS a number" >&2; exit 2; }
 build=$(realpath -m "$build")
 raw=${raw:-$build/bench/startup.tsv}
-if [[ ${#chosen[@]} -eq 0 && ${#extraPaths[@]} -eq 0 ]]; then chosen=("${quizOrder[@]}"); fi
 
 # The probe needs the DAMAGE extension's headers; the display needs Xvfb and jwm.
 missing=()
@@ -138,6 +132,14 @@ if ! has_target startup_probe; then
     targets=$(cmake --build "$build" --target help 2>/dev/null | sed -n 's/^\(\.\.\. \)\{0,1\}\([A-Za-z0-9_]*\)[: ].*/\2/p')
     has_target startup_probe || { echo "startup_probe is not built: xcb-damage was not found (libxcb-damage0-dev)" >&2; exit 2; }
 fi
+cmake --build "$build" --target quiz_program_list >/dev/null
+while IFS=$'\t' read -r name path size _; do
+    quizOrder+=("$name") quizSize[$name]=$size quizPath[$name]=$path
+done <"$build/programs.tsv"
+if [[ ${#chosen[@]} -eq 0 && ${#extraPaths[@]} -eq 0 ]]; then chosen=("${quizOrder[@]}"); fi
+for name in "${chosen[@]}"; do
+    [[ -n "${quizSize[$name]:-}" ]] || { echo "unknown program '$name'; choose from: ${quizOrder[*]}" >&2; exit 2; }
+done
 want=(baseline_window startup_probe)
 present=()
 for name in "${chosen[@]}"; do
@@ -148,7 +150,7 @@ cmake --build "$build" --parallel "$(nproc)" --target "${want[@]}" >/dev/null
 
 plan=()
 for name in "${present[@]}"; do
-    plan+=("$name" "$build/puzzles/${name#quiz_}/$name" "${quizSize[$name]}")
+    plan+=("$name" "${quizPath[$name]}" "${quizSize[$name]}")
 done
 for i in "${!extraPaths[@]}"; do
     plan+=("$(basename "${extraPaths[$i]}")" "${extraPaths[$i]}" "${extraSizes[$i]}")
@@ -218,7 +220,7 @@ END {
     for (i = 1; i <= names; i++)
         if (size[order[i], "program"] != "" && size[order[i], "baseline"] != "" \
             && size[order[i], "program"] != size[order[i], "baseline"])
-            printf "warning: %s has a %s client area, its baseline %s: correct the size table in bench/startup.sh\n", \
+            printf "warning: %s has a %s client area, its baseline %s: its description and its window disagree\n", \
                 order[i], size[order[i], "program"], size[order[i], "baseline"]
 }' "$raw"
 echo "(medians with min-max; raw figures in $raw)"

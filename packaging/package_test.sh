@@ -5,7 +5,9 @@
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-programs=(quiz_space_keyword quiz_space_portraits quiz_lamps quiz_weather_riddles)
+programs=()
+while IFS=$'\t' read -r name _; do programs+=("$name"); done <"$build/programs.tsv"
+[[ ${#programs[@]} -gt 0 ]] || { echo "FAIL: $build/programs.tsv lists no programs"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
