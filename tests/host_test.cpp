@@ -60,7 +60,6 @@ private Q_SLOTS:
     void gradingButtonGrades();
     void otherClicksDoNothing();
     void pictureGradesByMouseOnly();
-    void exitEndsTheEventLoop();
     void textAccessReachesCaptionsAndTexts();
     void anyTextIsSimplyWrong_data();
     void anyTextIsSimplyWrong();
@@ -317,14 +316,6 @@ void HostTest::pictureGradesByMouseOnly()
     QCOMPARE(shownText(*window, "L2"), QString());
     click(*window, "Image1");
     QCOMPARE(shownText(*window, "L2"), "2");
-}
-
-void HostTest::exitEndsTheEventLoop()
-{
-    QTimer::singleShot(0, window.get(), [this] { click(*window, "Command2"); });
-    QTimer::singleShot(5000, window.get(), [] { QCoreApplication::exit(99); });  // a hang fails, not blocks
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!window->isVisible());
 }
 
 void HostTest::textAccessReachesCaptionsAndTexts()

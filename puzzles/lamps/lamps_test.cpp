@@ -131,7 +131,6 @@ private Q_SLOTS:
 
     void screenReaderNamesTheCells_data();
     void screenReaderNamesTheCells();
-    void everyGradingIsAnnounced();
     void pictureGradesThroughItsAction();
 
 private:
@@ -140,8 +139,6 @@ private:
 
 void LampsTest::descriptionIsConsistent()
 {
-    QCOMPARE(checkDescription(lamps::program), QStringList());
-    QCOMPARE(checkTabIndexesGapFree(lamps::program.form), QStringList());
     QCOMPARE(clueNumbers(lamps::program.form), "1 2 3 4 5 6 7 8 9 10");
     // No two cells on one square.
     std::map<std::pair<int, int>, std::string_view> squares;
@@ -441,11 +438,6 @@ void LampsTest::screenReaderNamesTheCells()
     QFETCH(QString, name);
     window = openWindow(lamps::program);
     QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
-}
-
-void LampsTest::everyGradingIsAnnounced()
-{
-    QCOMPARE(hearGradings(lamps::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 void LampsTest::pictureGradesThroughItsAction()

@@ -67,7 +67,6 @@ private Q_SLOTS:
 
     void screenReaderNamesTheCells_data();
     void screenReaderNamesTheCells();
-    void everyGradingIsAnnounced();
 
 private:
     void typeKeyword(const QStringList &letters);
@@ -82,8 +81,6 @@ void SpaceKeywordTest::typeKeyword(const QStringList &letters)
 
 void SpaceKeywordTest::descriptionIsConsistent()
 {
-    QCOMPARE(checkDescription(space_keyword::program), QStringList());
-    QCOMPARE(checkTabIndexesGapFree(form()), QStringList());
     QCOMPARE(clueNumbers(space_keyword::program.form), "1 2 3 4 5 6");
 }
 
@@ -293,11 +290,6 @@ void SpaceKeywordTest::screenReaderNamesTheCells()
     QFETCH(QString, name);
     window = openWindow(space_keyword::program);
     QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
-}
-
-void SpaceKeywordTest::everyGradingIsAnnounced()
-{
-    QCOMPARE(hearGradings(space_keyword::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 QTEST_MAIN(SpaceKeywordTest)

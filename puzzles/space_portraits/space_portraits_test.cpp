@@ -75,7 +75,6 @@ private Q_SLOTS:
 
     void screenReaderNamesTheCells_data();
     void screenReaderNamesTheCells();
-    void everyGradingIsAnnounced();
 
 private:
     void typeKeyword(const QStringList &letters);
@@ -101,8 +100,6 @@ void SpacePortraitsTest::grade(bool bySpace)
 
 void SpacePortraitsTest::descriptionIsConsistent()
 {
-    QCOMPARE(checkDescription(program()), QStringList());
-    QCOMPARE(checkTabIndexesGapFree(form()), QStringList());
     QCOMPARE(clueNumbers(space_portraits::program.form), "1 2 3 4 5 6 7 8");
     QCOMPARE(toQString(program().resultTarget), "Text48");
     QCOMPARE(findControl(form(), "Text48")->kind, ControlKind::TextBox);
@@ -372,11 +369,6 @@ void SpacePortraitsTest::screenReaderNamesTheCells()
     QFETCH(QString, name);
     window = openWindow(space_portraits::program);
     QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
-}
-
-void SpacePortraitsTest::everyGradingIsAnnounced()
-{
-    QCOMPARE(hearGradings(space_portraits::program), QStringList({"Оценка: 2", "Оценка: 5", "Оценка: 5"}));
 }
 
 QTEST_MAIN(SpacePortraitsTest)

@@ -1,0 +1,112 @@
+// The wiring check that each program's static_assert runs, here on the
+// sample quiz with one thing broken at a time; and what it resolves.
+
+#include "sample_program.h"
+#include "wiring.h"
+
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace quiz;
+
+namespace {
+
+constexpr CellCheck keyOnALabel[] = {{"Text1", u"д"}, {"Label1", u"а"}};
+constexpr GradeBand scaleWithAGap[] = {{.low = 2, .grade = u"5"}, {.high = 0, .grade = u"2"}};
+constexpr GradeBand scaleWithAHiddenBand[] = {{.high = 2, .grade = u"2"}, {.low = 1, .grade = u"5"}};
+constexpr GradeBand scaleBeyondTheKey[] = {{.high = 2, .grade = u"2"}, {.low = 3, .grade = u"5"}};
+
+// The sample's controls with one tab index changed.
+std::vector<ControlSpec> withTabIndex(std::string_view name, std::optional<int> tabIndex)
+{
+    std::vector<ControlSpec> controls(sample::program.form.controls.begin(), sample::program.form.controls.end());
+    for (ControlSpec &control : controls)
+        if (control.name == name)
+            control.tabIndex = tabIndex;
+    return controls;
+}
+
+}  // namespace
+
+using Breakage = std::function<void(QuizProgram &, std::vector<ControlSpec> &)>;
+Q_DECLARE_METATYPE(Breakage)
+
+class WiringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void faultIsNamed_data();
+    void faultIsNamed();
+    void resolvesToTheNamedControls();
+};
+
+void WiringTest::faultIsNamed_data()
+{
+    QTest::addColumn<Breakage>("breakage");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    const auto set = [](std::string_view QuizProgram::*field, std::string_view name) {
+        return Breakage([=](QuizProgram &program, auto &) { program.*field = name; });
+    };
+    QTest::addRow("misspelt_trigger") << set(&QuizProgram::gradeTrigger, "Comand1") << "gradeTrigger" << "Comand1" << -1;
+    QTest::addRow("trigger_is_a_label") << set(&QuizProgram::gradeTrigger, "Label1") << "gradeTrigger" << "Label1" << -1;
+    QTest::addRow("picture_triggers") << set(&QuizProgram::gradeTrigger, "Image1") << "" << "" << -1;
+    QTest::addRow("mark_in_a_button") << set(&QuizProgram::resultTarget, "Command1") << "resultTarget" << "Command1" << -1;
+    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::resultTarget, "Text4") << "" << "" << -1;
+    QTest::addRow("exit_is_a_picture") << set(&QuizProgram::exitControl, "Image2") << "exitControl" << "Image2" << -1;
+    QTest::addRow("no_exit") << set(&QuizProgram::exitControl, "") << "" << "" << -1;
+    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::resultTarget, "Label9") << "resultTarget" << "Label9" << -1;
+    QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) { program.answerKey = keyOnALabel; })
+                                         << "answerKey" << "Label1" << -1;
+    QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 6); })
+                                     << "tabIndex" << "L2" << 6;
+    QTest::addRow("tab_index_gap") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 12); })
+                                   << "tabIndex" << "" << 7;
+    QTest::addRow("score_without_mark") << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleWithAGap; })
+                                        << "gradeScale" << "" << 1;
+    QTest::addRow("band_never_reached")
+        << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleWithAHiddenBand; }) << "gradeScale" << ""
+        << 1;
+    QTest::addRow("band_beyond_the_key")
+        << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleBeyondTheKey; }) << "gradeScale" << ""
+        << 1;
+}
+
+void WiringTest::faultIsNamed()
+{
+    QFETCH(Breakage, breakage);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QuizProgram program = sample::program;
+    std::vector<ControlSpec> controls;
+    breakage(program, controls);
+    if (!controls.empty())
+        program.form.controls = controls;
+    const WiringFault fault = wiringFault(program);
+    QCOMPARE(QString::fromLatin1(fault.field.data(), fault.field.size()), field);
+    QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
+    QCOMPARE(fault.number, number);
+    QCOMPARE(resolveWiring(program).has_value(), field.isEmpty());
+}
+
+void WiringTest::resolvesToTheNamedControls()
+{
+    const auto &controls = sample::program.form.controls;
+    const std::optional<Wiring> wiring = resolveWiring(sample::program);
+    QVERIFY(wiring);
+    QCOMPARE(controls[wiring->gradeTrigger].name, "Command1");
+    QCOMPARE(controls[wiring->resultTarget].name, "L2");
+    QVERIFY(wiring->exitControl);
+    QCOMPARE(controls[*wiring->exitControl].name, "Command2");
+    QCOMPARE(wiring->answerKey.size(), sample::program.answerKey.size());
+    for (std::size_t i = 0; i < wiring->answerKey.size(); ++i) {
+        QCOMPARE(controls[wiring->answerKey[i].cell].name, sample::program.answerKey[i].cell);
+        QVERIFY(wiring->answerKey[i].expected == sample::program.answerKey[i].expected);
+    }
+}
+
+QTEST_APPLESS_MAIN(WiringTest)
+#include "wiring_test.moc"
