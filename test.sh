@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Builds what is missing and runs every test.
+# Builds what is missing and runs every test; fails when a test failed or
+# was skipped for want of a tool, since setup installs every tool.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/tools/setup.sh"
 build=${QUIZ_BUILD_DIR:-$root/build}
 mkdir -p "$build/runtime" && chmod 700 "$build/runtime"
-# The long random-input run is for occasional use: ctest --test-dir build -L long
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --label-exclude "${QUIZ_EXCLUDE_LABELS:-long}"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+if [[ -n "${QUIZ_PRESET:-}" ]]; then
+    # The preset says which tests run and with what environment.
+    (cd "$root" && ctest --preset "$QUIZ_PRESET" --test-dir "$build" --parallel "$(nproc)") | tee "$log" || status=$?
+else
+    # The long random-input run is for occasional use: ctest --test-dir build -L long
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --label-exclude "${QUIZ_EXCLUDE_LABELS:-long}" \
+        | tee "$log" || status=$?
+fi
+if grep -q '(Skipped)$' "$log"; then
+    echo "Tests were skipped (listed above, each saying what it lacks): here every test must run." >&2
+    exit 1
+fi
+exit "$status"

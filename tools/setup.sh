@@ -37,8 +37,9 @@ fi
 
 build=${QUIZ_BUILD_DIR:-$root/build}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    # QUIZ_CMAKE_ARGS adds settings for another kind of build, e.g. sanitizers.
+    # QUIZ_PRESET names another build of CMakePresets.json (debug, sanitize);
+    # QUIZ_CMAKE_ARGS adds settings of one's own.
     # shellcheck disable=SC2086
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${QUIZ_CMAKE_ARGS:-} >/dev/null
+    cmake -S "$root" -B "$build" --preset "${QUIZ_PRESET:-release}" ${QUIZ_CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$build" --parallel "$(nproc)"
