@@ -436,8 +436,7 @@ void LampsTest::screenReaderNamesTheCells()
 {
     QFETCH(QString, cell);
     QFETCH(QString, name);
-    window = openWindow(lamps::program);
-    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+    QCOMPARE(heardCellName(lamps::program, cell.toStdString()), name);
 }
 
 void LampsTest::pictureGradesThroughItsAction()

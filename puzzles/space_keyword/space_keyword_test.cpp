@@ -288,8 +288,7 @@ void SpaceKeywordTest::screenReaderNamesTheCells()
 {
     QFETCH(QString, cell);
     QFETCH(QString, name);
-    window = openWindow(space_keyword::program);
-    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+    QCOMPARE(heardCellName(space_keyword::program, cell.toStdString()), name);
 }
 
 QTEST_MAIN(SpaceKeywordTest)

@@ -367,8 +367,7 @@ void SpacePortraitsTest::screenReaderNamesTheCells()
 {
     QFETCH(QString, cell);
     QFETCH(QString, name);
-    window = openWindow(space_portraits::program);
-    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+    QCOMPARE(heardCellName(space_portraits::program, cell.toStdString()), name);
 }
 
 QTEST_MAIN(SpacePortraitsTest)

@@ -310,8 +310,7 @@ void WeatherRiddlesTest::screenReaderNamesTheCells()
 {
     QFETCH(QString, cell);
     QFETCH(QString, name);
-    window = openWindow(program);
-    QCOMPARE(ScreenReader::name(testing::cell(*window, cell.toStdString())), name);
+    QCOMPARE(heardCellName(program, cell.toStdString()), name);
 }
 
 QTEST_MAIN(WeatherRiddlesTest)

@@ -131,6 +131,12 @@ QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &
     return said.front();
 }
 
+QString heardCellName(const QuizProgram &program, std::string_view name)
+{
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    return ScreenReader::name(cell(*window, name));
+}
+
 QStringList hearGradings(const QuizProgram &program)
 {
     ScreenReader reader;

@@ -44,6 +44,9 @@ public:
     QString gradeAndHear(const QuizWindow &window, const QuizProgram &program);
 };
 
+// The name a screen reader hears for the cell in the program's window.
+QString heardCellName(const QuizProgram &program, std::string_view cell);
+
 // Opens the program's window and grades it three times, as a pupil who
 // listens: untouched, with every graded cell right, and once more. Returns
 // the three announcements.
