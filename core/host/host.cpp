@@ -127,13 +127,13 @@ QRect QuizWindow::toPixels(const ControlSpec &spec) const
     return twipsToPixels(spec.left, spec.top, spec.width, spec.height, dpi_);
 }
 
-std::u16string QuizWindow::text(ControlIndex index) const
+QString QuizWindow::text(ControlIndex index) const
 {
     QWidget *widget = control(index);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        return edit->text().toStdU16String();
+        return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
-        return label->text().toStdU16String();
+        return label->text();
     return {};
 }
 
@@ -148,7 +148,7 @@ bool QuizWindow::holds(ControlIndex index, std::u16string_view text) const
     return wanted.isEmpty();
 }
 
-std::u16string QuizWindow::text(std::string_view name) const
+QString QuizWindow::text(std::string_view name) const
 {
     return text(indexOf(form_, name).value_or(widgets_.size()));
 }
@@ -183,12 +183,12 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
     nameGradeTrigger(*trigger, form.controls[found->gradeTrigger]);
     if (found->exitControl)
         nameExitButton(*window.control(*found->exitControl), form.controls[*found->exitControl]);
-    nameMarkDisplay(*mark, toQString(window.text(found->resultTarget)));
+    nameMarkDisplay(*mark, window.text(found->resultTarget));
     QObject::connect(&window, &QuizWindow::clicked, &window,
                      [&window, mark, scale = program.gradeScale, wiring = std::move(*found)](ControlIndex clicked) {
                          if (clicked == wiring.gradeTrigger) {
                              runGrading(wiring.answerKey, scale, wiring.resultTarget, window);
-                             announceMark(*mark, toQString(window.text(wiring.resultTarget)));
+                             announceMark(*mark, window.text(wiring.resultTarget));
                          } else if (clicked == wiring.exitControl) {
                              exitProgram(window);
                          }

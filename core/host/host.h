@@ -38,8 +38,8 @@ public:
     QRect toPixels(const ControlSpec &control) const;
 
     /// Current text of a TextBox or caption of a Label; empty for others.
-    std::u16string text(ControlIndex control) const;
-    std::u16string text(std::string_view name) const;
+    QString text(ControlIndex control) const;
+    QString text(std::string_view name) const;
     bool holds(ControlIndex control, std::u16string_view text) const override;
     /// Replaces a TextBox's text or a Label's caption.
     void setText(ControlIndex control, std::u16string_view text) override;

@@ -83,7 +83,7 @@ int scoreOf(const QuizProgram &program, const QuizWindow &window)
 
 QString shownText(const QuizWindow &window, std::string_view name)
 {
-    return toQString(window.text(name));
+    return window.text(name);
 }
 
 QString focusedName()
