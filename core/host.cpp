@@ -6,6 +6,7 @@
 #include "look.h"
 #include "qt_text.h"
 #include "picture_view.h"
+#include "session_bus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -221,6 +222,7 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     char fallbackName[] = "quiz";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    settleSessionBus();
     QApplication app(toolkitArgc, toolkitArgv);
     applyLookAndFeel(app);
     // The toolkit's own texts, such as the text boxes' context menu, in
