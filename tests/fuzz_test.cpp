@@ -176,7 +176,8 @@ private:
 
     void clickAnywhere()
     {
-        const QPoint point(random_.bounded(window_->width()), random_.bounded(window_->height()));
+        // A resized window may have no width or height left to click in.
+        const QPoint point(random_.bounded(qMax(1, window_->width())), random_.bounded(qMax(1, window_->height())));
         QWidget *target = window_->childAt(point);
         if (!target)
             target = window_.get();

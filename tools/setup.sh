@@ -22,6 +22,9 @@ packages+=(qt6-base-private-dev)
 # The screen-reader checks meet each program over AT-SPI, as a screen reader
 # does: a D-Bus session, the accessibility bus, and a Python AT-SPI client.
 packages+=(dbus-daemon at-spi2-core python3-pyatspi)
+# The checks meet every kind of session, also one where a bus could be
+# autolaunched through X11, as on most desktops that have no bus running.
+packages+=(dbus-x11)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,10 +32,8 @@ for package in "${packages[@]}"; do
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    "$root/tools/apt.sh" update -qq
+    "$root/tools/apt.sh" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 build=${QUIZ_BUILD_DIR:-$root/build}
