@@ -270,9 +270,20 @@ MarkNotifier &notifierOf(QWidget *mark)
     return notifier ? *notifier : *new MarkNotifier(mark);
 }
 
+// Qt offers a plain top-level widget as a mere filler; the quiz's window is
+// a window to assistive tools, as a main window would be, so that switching
+// to the program announces it.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QuizWindow *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
 // Qt asks for each class of an object, most derived first.
 QAccessibleInterface *quizInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1StringView(QuizWindow::staticMetaObject.className()))
+        if (auto *window = qobject_cast<QuizWindow *>(object))
+            return new WindowAccessible(window);
     if (className == QLatin1StringView(CellEdit::staticMetaObject.className()))
         if (auto *cell = qobject_cast<CellEdit *>(object))
             return new CellAccessible(cell);
@@ -302,6 +313,8 @@ void installAccessibleInterfaces()
 void nameProgramControls(QuizWindow &window, const QuizProgram &program)
 {
     const FormSpec &form = window.form();
+    // The title bar keeps the caption; the name says which quiz this is.
+    window.setAccessibleName(program.title.empty() ? captionOr(form.caption, QString()) : toQString(program.title));
     if (const ControlSpec *trigger = findControl(form, program.gradeTrigger))
         if (QWidget *widget = window.control(trigger->name)) {
             widget->setAccessibleName(gradeTriggerName(*trigger));

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "qt_text.h"
 #include "picture_view.h"
+#include "program_identity.h"
 #include "session_bus.h"
 
 #include <QAbstractButton>
@@ -224,6 +225,7 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     int toolkitArgc = 1;
     settleSessionBus();
     QApplication app(toolkitArgc, toolkitArgv);
+    identifyProgram();
     applyLookAndFeel(app);
     // The toolkit's own texts, such as the text boxes' context menu, in
     // Russian like everything else in the window.

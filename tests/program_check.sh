@@ -65,6 +65,9 @@ pid=$!
 window=$(timeout "$patience" xdotool search --sync --onlyvisible --classname "$(basename "$program")" | head -n 1) || {
     echo "the window did not appear"; kill "$pid" 2>/dev/null; cat "$scratch/checker.log"; exit 1; }
 sleep 1
+# Taskbars and window lists show the program's own icon.
+icon=$(xprop -id "$window" _NET_WM_ICON 2>&1 || true)
+[[ "$icon" == *'Icon ('* ]] || { echo "the window carries no icon: $icon"; kill "$pid"; exit 1; }
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 # A few answers into the first cells, then the grading control.
 xdotool key --delay 50 Cyrillic_es Tab Cyrillic_pe Tab Cyrillic_i Tab Cyrillic_IE Tab 1

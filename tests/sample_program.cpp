@@ -86,6 +86,7 @@ constinit const QuizProgram program{
     .resultTarget = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
+    .title = u"Пробный кроссворд",
 };
 
 }  // namespace sample

@@ -220,6 +220,7 @@ constinit const QuizProgram program{
     .resultTarget = "Label3",
     .gradeTrigger = "Image3",
     .exitControl = "",
+    .title = u"Кроссвордик «Электрическое освещение»",
 };
 
 }  // namespace lamps

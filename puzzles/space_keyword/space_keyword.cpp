@@ -134,6 +134,7 @@ constinit const QuizProgram program{
     .resultTarget = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "",
+    .title = u"Кроссворд «Космос: ключевое слово»",
 };
 
 }  // namespace space_keyword

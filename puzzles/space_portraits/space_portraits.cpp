@@ -165,6 +165,7 @@ constinit const QuizProgram program{
     .resultTarget = "Text48",
     .gradeTrigger = "Command1",
     .exitControl = "",
+    .title = u"Кроссворд «Космос в портретах»",
 };
 
 }  // namespace space_portraits

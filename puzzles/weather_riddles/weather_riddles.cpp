@@ -140,6 +140,7 @@ constinit const QuizProgram program{
     .resultTarget = "Text28",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
+    .title = u"Кроссворд «Загадки о погоде»",
 };
 
 }  // namespace weather_riddles
