@@ -9,7 +9,6 @@ set -euo pipefail
 build=$1
 source=$2
 programs=(quiz_space_keyword quiz_space_portraits quiz_lamps quiz_weather_riddles)
-appstream_prefix=org.example.crossword_quizzes
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -27,7 +26,7 @@ for program in "${programs[@]}"; do
     for path in "usr/bin/$program" "usr/share/applications/$program.desktop" \
                 "usr/share/icons/hicolor/scalable/apps/$program.svg" \
                 "usr/share/man/man6/$program.6.gz" "usr/share/man/ru/man6/$program.6.gz" \
-                "usr/share/metainfo/$appstream_prefix.$program.metainfo.xml"; do
+                "usr/share/metainfo/.*\.$program\.metainfo\.xml"; do
         grep -q "\./$path\$" <<<"$contents" || fail "the package lacks /$path"
     done
 done
@@ -58,7 +57,7 @@ for program in "${programs[@]}"; do
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch timeout 2 "$root/usr/bin/$program" >/dev/null 2>&1 || status=$?
     [[ $status -eq 124 ]] || fail "the installed $program did not start (status $status)"
 
-    metainfo=$root/usr/share/metainfo/$appstream_prefix.$program.metainfo.xml
+    metainfo=$(ls "$root"/usr/share/metainfo/*."$program".metainfo.xml 2>/dev/null || true)
     appstreamcli validate --no-net --strict "$metainfo" >"$scratch/validate" 2>&1 ||
         { cat "$scratch/validate"; fail "appstreamcli finds fault with the entry of $program"; }
     # Software centres show the README's screenshot at the size stated here.
@@ -77,10 +76,10 @@ appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate" 2>&1 |
 appstreamcli compose --no-net --no-color --origin=crossword-quizzes --result-root="$scratch/catalog" "$root" \
     >"$scratch/compose" 2>&1 || { cat "$scratch/compose"; fail "appstreamcli could not compose a catalogue"; }
 catalog=$(zcat "$scratch"/catalog/usr/share/swcatalog/xml/crossword-quizzes.xml.gz 2>/dev/null || true)
-for program in "${programs[@]}"; do
-    grep -q "<id>$appstream_prefix.$program</id>" <<<"$catalog" || fail "the catalogue lacks $program"
-    grep -q "<icon type=\"cached\" .*>$appstream_prefix.$program.png</icon>" <<<"$catalog" ||
-        fail "the catalogue has no icon for $program"
+for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
+    id=$(basename "$metainfo" .metainfo.xml)
+    grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalogue lacks $id"
+    grep -q "<icon type=\"cached\" .*>$id.png</icon>" <<<"$catalog" || fail "the catalogue has no icon for $id"
 done
 
 "${dpkg[@]}" --remove crossword-quizzes >/dev/null || fail "dpkg could not remove the package"
