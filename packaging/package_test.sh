@@ -61,7 +61,7 @@ for program in "${programs[@]}"; do
     appstreamcli validate --no-net --strict "$metainfo" >"$scratch/validate" 2>&1 ||
         { cat "$scratch/validate"; fail "appstreamcli finds fault with the entry of $program"; }
     # Software centres show the README's screenshot at the size stated here.
-    shot=$(grep -o '<image [^>]*>[^<]*' "$metainfo")
+    shot=$(grep -o '<image [^>]*>[^<]*' "$metainfo" 2>/dev/null || true)
     name=${shot##*/}
     size=$(file -b "$source/docs/$name" 2>/dev/null | grep -o '[0-9]* x [0-9]*' || true)
     [[ $shot == *"width=\"${size% x *}\" height=\"${size#* x }\""* ]] ||
