@@ -14,6 +14,9 @@ packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.
 packages+=(dpkg-dev file desktop-file-utils)
+# The package's release checks: Debian's lintian, and AppStream's validator
+# and catalogue composer for the software-centre entries.
+packages+=(lintian appstream appstream-compose)
 # The start-up benchmark watches windows being drawn with X DAMAGE.
 packages+=(libxcb-damage0-dev)
 # The accessibility tests switch Qt's accessibility on, as a screen reader
