@@ -6,8 +6,9 @@
 # Everything one quiz program is made of, from the folder that holds its
 # description: the description as a library (name_puzzle), the program with
 # its main, its pictures (files in assets/<name>/) compiled in and prepared at
-# build time, its test, and the installed program, menu entry
-# (packaging/quiz_name.desktop) and icon (assets/icons/quiz_name.svg).
+# build time, its window icon (assets/icons/quiz_name.svg), its test, and what
+# is installed of it (quiz_package_program: the program, its menu entry,
+# icon, manual pages and software-centre entry, from packaging/).
 # SCREENSHOT lists the keys tools/screenshots.sh types into it for docs/.
 # The program is added to the one list of programs that the rest of the build
 # and the scripts take it from (quiz_add_program_list).
@@ -40,11 +41,8 @@ function(quiz_add_program)
         quiz_add_test(${folder}_test ${arg_TEST} LIBS ${library})
     endif()
 
-    install(TARGETS ${arg_NAME} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/${arg_NAME}.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    quiz_add_icon(PROGRAM ${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
+    quiz_package_program(${arg_NAME})
 
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${arg_NAME})
     set_property(GLOBAL PROPERTY QUIZ_PROGRAM_${arg_NAME}_HEADER ${header})

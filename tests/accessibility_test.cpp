@@ -49,6 +49,8 @@ private Q_SLOTS:
     void cellsAreNamedFromTheGrid();
     void controlsAreNamedFromTheirCaptions_data();
     void controlsAreNamedFromTheirCaptions();
+    void windowIsNamedForTheQuiz_data();
+    void windowIsNamedForTheQuiz();
     void clueNumberIsNotReadAsAnAnswer();
     void cellsCanBeEditedThroughTheirText();
     void cellsAnswerAnyOffset_data();
@@ -106,6 +108,32 @@ void AccessibilityTest::controlsAreNamedFromTheirCaptions()
     QCOMPARE(ScreenReader::name(window->control("L2")), "Оценка");
     // The window shows the captions as they are.
     QCOMPARE(qobject_cast<QPushButton *>(window->control("Command1"))->text(), grade);
+}
+
+void AccessibilityTest::windowIsNamedForTheQuiz_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("title_over_blank_caption") << "Пробный кроссворд" << "" << "Пробный кроссворд";
+    QTest::addRow("title_over_caption") << "Пробный кроссворд" << "загадки" << "Пробный кроссворд";
+    QTest::addRow("caption_without_title") << "" << " загадки " << "загадки";
+}
+
+void AccessibilityTest::windowIsNamedForTheQuiz()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    auto view = [](const QString &text) { return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16())); };
+    QuizProgram program = sample::program;
+    program.title = view(title);
+    program.form.caption = view(caption);
+    window = openWindow(program);
+    QCOMPARE(ScreenReader::role(window.get()), QAccessible::Window);
+    QCOMPARE(ScreenReader::name(window.get()), name);
+    // The title bar is unchanged: an empty caption stays a blank title.
+    QCOMPARE(window->windowTitle(), caption.isEmpty() ? QStringLiteral(" ") : caption);
 }
 
 void AccessibilityTest::clueNumberIsNotReadAsAnAnswer()

@@ -176,7 +176,7 @@ private:
 
     void clickAnywhere()
     {
-        // A sizable window may have been shrunk to nothing.
+        // A resized window may have no width or height left to click in.
         const QPoint point(random_.bounded(qMax(1, window_->width())), random_.bounded(qMax(1, window_->height())));
         QWidget *target = window_->childAt(point);
         if (!target)

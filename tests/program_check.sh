@@ -1,24 +1,51 @@
 #!/usr/bin/env bash
 # Runs one quiz program as a pupil would (start, type, grade, close) under a
 # checker, on the virtual desktop of tools/desktop.sh:
-#   program_check.sh memcheck PROGRAM X Y   no memcheck error in our code
-#   program_check.sh strace   PROGRAM X Y   no network socket, no file written
-#                                           outside the toolkit's caches and
-#                                           runtime directory
+#   program_check.sh memcheck PROGRAM X Y [BUS]  no memcheck error in our code
+#   program_check.sh strace   PROGRAM X Y [BUS]  no network socket, no file
+#                                                written outside the toolkit's
+#                                                caches and runtime directory,
+#                                                no other program started
 # X Y: the grading control's centre in the window, in pixels.
+# BUS: the session the program meets, whatever the machine running the check
+# has:
+#   none            no session bus, but one could be autolaunched (dbus-x11)
+#   session         a session bus of its own, as on a desktop
+#   stopped         a session bus whose daemon does not answer
+#   no-runtime-dir  no session bus and no XDG_RUNTIME_DIR either
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
     exec "$here/../tools/desktop.sh" --size 1024x768 "$0" --inside "$@"
 fi
 shift
-mode=$1 program=$2 x=$3 y=$4
+mode=$1 program=$2 x=$3 y=$4 bus=${5:-none}
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+daemon=
+cleanup() {
+    if [[ -n "$daemon" ]]; then kill -CONT "$daemon" 2>/dev/null; kill "$daemon" 2>/dev/null; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME DBUS_SESSION_BUS_ADDRESS
+case "$bus" in
+    none)
+        # libdbus would autolaunch a bus here if the program let it.
+        command -v dbus-launch >/dev/null || { echo "dbus-launch is missing: install dbus-x11"; exit 1; } ;;
+    session|stopped)
+        command -v dbus-daemon >/dev/null || { echo "dbus-daemon is missing: install dbus-daemon"; exit 1; }
+        exec 5>"$scratch/bus"
+        dbus-daemon --session --fork --nopidfile --print-address=5 --print-pid=6 6>"$scratch/bus.pid" 2>/dev/null
+        export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+        daemon=$(head -n 1 "$scratch/bus.pid")
+        [[ "$bus" == stopped ]] && kill -STOP "$daemon" ;;
+    no-runtime-dir)
+        unset XDG_RUNTIME_DIR ;;
+    *) echo "unknown session bus kind $bus" >&2; exit 2 ;;
+esac
 
 case "$mode" in
     memcheck)
@@ -28,16 +55,19 @@ case "$mode" in
         patience=120 ;;
     strace)
         checker=(strace -f -qq -o "$scratch/checker.log"
-                 -e trace=socket,open,openat,creat,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate)
+                 -e trace=execve,socket,open,openat,creat,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate)
         patience=60 ;;
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
-"${checker[@]}" "$program" &
+"${checker[@]}" "$program" 2>"$scratch/stderr" &
 pid=$!
 window=$(timeout "$patience" xdotool search --sync --onlyvisible --classname "$(basename "$program")" | head -n 1) || {
     echo "the window did not appear"; kill "$pid" 2>/dev/null; cat "$scratch/checker.log"; exit 1; }
 sleep 1
+# Taskbars and window lists show the program's own icon.
+icon=$(xprop -id "$window" _NET_WM_ICON 2>&1 || true)
+[[ "$icon" == *'Icon ('* ]] || { echo "the window carries no icon: $icon"; kill "$pid"; exit 1; }
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 # A few answers into the first cells, then the grading control.
 xdotool key --delay 50 Cyrillic_es Tab Cyrillic_pe Tab Cyrillic_i Tab Cyrillic_IE Tab 1
@@ -67,19 +97,27 @@ if [[ "$mode" == memcheck ]]; then
     exit 0
 fi
 
-[[ $status -eq 0 ]] || { echo "the program ended with status $status"; exit 1; }
+[[ $status -eq 0 ]] || { echo "the program ended with status $status"; cat "$scratch/stderr"; exit 1; }
 log=$scratch/checker.log
 failed=0
+# Its own start is the one program run; anything else, such as a D-Bus
+# daemon autolaunched for it, could outlive it.
+if [[ $(grep -c 'execve(' "$log") -ne 1 ]]; then
+    echo "the program started other programs:"; grep 'execve(' "$log" | tail -n +2; failed=1
+fi
+if [[ "$bus" == stopped ]] && ! grep -q 'session bus does not answer' "$scratch/stderr"; then
+    echo "the program did not say that it starts without the unanswering session bus"; failed=1
+fi
 if grep -E 'socket\((AF_INET|AF_INET6|PF_INET|PF_INET6)' "$log"; then
     echo "the program opened a network socket"; failed=1
 fi
 # Every path opened for writing, created, renamed or removed.
 while IFS= read -r path; do
     case "$path" in
-        "$HOME/.cache/"*|"$XDG_RUNTIME_DIR/"*|/dev/*|/proc/self/*) ;;
+        "$HOME/.cache/"*|"${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/"*|/dev/*|/proc/self/*) ;;
         *) echo "wrote outside the caches and runtime directory: $path"; failed=1 ;;
     esac
 done < <(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir\(|rename|unlink|truncate' "$log" | grep -v ' = -1 ' |
          grep -oE '"[^"]*"' | tr -d '"' | sort -u)
-[[ $failed -eq 0 ]] && echo "strace: no network socket, nothing written outside the caches and runtime directory"
+[[ $failed -eq 0 ]] && echo "strace ($bus): no network socket, nothing written outside the caches and runtime directory, no other program started"
 exit $failed

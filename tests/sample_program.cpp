@@ -87,6 +87,7 @@ constexpr QuizProgram program{
     .resultTarget = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
+    .title = u"Пробный кроссворд",
 };
 static_assert(wiringHolds<program>());
 

@@ -1,9 +1,9 @@
 """A quiz as a screen reader meets it, over AT-SPI on a real X display.
 
-    screen_reader_check.py PROGRAM GRADING_CONTROL_NAME CELL_COUNT
+    screen_reader_check.py PROGRAM GRADING_CONTROL_NAME CELL_COUNT WINDOW_NAME
 
 Starts the program and, like a screen reader, reads its accessible tree from
-outside the process: every grid cell has its own Russian name, no cell reads
+outside the process: its window is a frame named for the quiz, every grid cell has its own Russian name, no cell reads
 an untouched clue number as its text, and the grading control is offered by
 its name. Then it types into the focused cell with real key presses, grades
 twice through the control's accessible action and expects each grading to
@@ -19,7 +19,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-program, grade_name, cell_count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+program, grade_name, cell_count, window_name = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 problems = []
 notices = []
 
@@ -69,6 +69,10 @@ def application():
 
 
 def check(app):
+    window = app[0]
+    if window.getRole() != pyatspi.ROLE_FRAME or window.name != window_name:
+        problems.append(f'the window is a {window.getRoleName()} named "{window.name}", '
+                        f'expected a frame named "{window_name}"')
     nodes = list(descendants(app))
     cells = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith('строка ')]
     names = [c.name for c in cells]

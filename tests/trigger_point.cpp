@@ -4,8 +4,10 @@
 //                                  window, in pixels at 96 dpi: "X Y"
 //   trigger_point --name PROGRAM   the name a screen reader gives that control
 //   trigger_point --cells PROGRAM  how many cells the crossword has
+//   trigger_point --title PROGRAM  the quiz's name for people
 
 #include "all_programs.h"
+#include "qt_text.h"
 #include "spoken_names.h"
 
 #include <cstdio>
@@ -39,6 +41,8 @@ int main(int argc, char **argv)
         const quiz::ControlSpec &control = *quiz::findControl(form, entry.program->gradeTrigger);
         if (std::strcmp(option, "--name") == 0) {
             std::printf("%s\n", quiz::gradeTriggerName(control).toUtf8().constData());
+        } else if (std::strcmp(option, "--title") == 0) {
+            std::printf("%s\n", quiz::toQString(entry.program->title).toUtf8().constData());
         } else if (std::strcmp(option, "--cells") == 0) {
             int cells = 0;
             for (const quiz::ControlSpec &each : form.controls)

@@ -57,6 +57,12 @@ done
 wm_ready || { echo "jwm did not start:" >&2; cat "$runtime/jwm.log" >&2; exit 2; }
 
 export QT_QPA_PLATFORM=xcb
+# A login session has a runtime directory; a root shell or a CI runner may
+# not, and the toolkit would warn about it on every start.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    export XDG_RUNTIME_DIR=$runtime/xdg
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 set +e
 "$@"
 status=$?

@@ -14,6 +14,9 @@ packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.
 packages+=(dpkg-dev file desktop-file-utils)
+# The package's release checks: Debian's lintian, and AppStream's validator
+# and catalogue composer for the software-centre entries.
+packages+=(lintian appstream appstream-compose)
 # The start-up benchmark watches windows being drawn with X DAMAGE.
 packages+=(libxcb-damage0-dev)
 # The accessibility tests switch Qt's accessibility on, as a screen reader
@@ -22,6 +25,9 @@ packages+=(qt6-base-private-dev)
 # The screen-reader checks meet each program over AT-SPI, as a screen reader
 # does: a D-Bus session, the accessibility bus, and a Python AT-SPI client.
 packages+=(dbus-daemon at-spi2-core python3-pyatspi)
+# The checks meet every kind of session, also one where a bus could be
+# autolaunched through X11, as on most desktops that have no bus running.
+packages+=(dbus-x11)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -29,10 +35,8 @@ for package in "${packages[@]}"; do
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    "$root/tools/apt.sh" update -qq
+    "$root/tools/apt.sh" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 build=${QUIZ_BUILD_DIR:-$root/build}

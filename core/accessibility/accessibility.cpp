@@ -2,6 +2,7 @@
 
 #include "cell_edit.h"
 #include "picture_view.h"
+#include "qt_text.h"
 #include "spoken_names.h"
 
 #include <QAccessible>
@@ -268,9 +269,22 @@ MarkNotifier &notifierOf(QWidget *mark)
     return notifier ? *notifier : *new MarkNotifier(mark);
 }
 
+// Qt offers a plain top-level widget as a mere filler; the quiz's window is
+// a window to assistive tools, as a main window would be, so that switching
+// to the program announces it.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// The class of the quiz's window, which the host names (it is above us).
+const QMetaObject *quizWindowClass = nullptr;
+
 // Qt asks for each class of an object, most derived first.
 QAccessibleInterface *quizInterface(const QString &className, QObject *object)
 {
+    if (quizWindowClass && className == QLatin1StringView(quizWindowClass->className()) && object->isWidgetType())
+        return new WindowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1StringView(CellEdit::staticMetaObject.className()))
         if (auto *cell = qobject_cast<CellEdit *>(object))
             return new CellAccessible(cell);
@@ -282,13 +296,20 @@ QAccessibleInterface *quizInterface(const QString &className, QObject *object)
 
 }  // namespace
 
-void installAccessibleInterfaces()
+void installAccessibleInterfaces(const QMetaObject &windowClass)
 {
+    quizWindowClass = &windowClass;
     static const bool installed = [] {
         QAccessible::installFactory(quizInterface);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void nameWindow(QWidget &window, std::u16string_view title, std::u16string_view caption)
+{
+    // The title bar keeps the caption; the name says which quiz this is.
+    window.setAccessibleName(title.empty() ? captionOr(caption, QString()) : toQString(title));
 }
 
 void nameGradeTrigger(QWidget &trigger, const ControlSpec &spec)

@@ -5,14 +5,19 @@
 
 #include "form_spec.h"
 
+#include <string_view>
+
 class QString;
 class QWidget;
+struct QMetaObject;
 
 namespace quiz {
 
-// Lets Qt use our interfaces for crossword cells and pictures; safe to call
-// more than once.
-void installAccessibleInterfaces();
+// Lets Qt use our interfaces for crossword cells, pictures and the quiz's
+// window, which is of the class given; safe to call more than once.
+void installAccessibleInterfaces(const QMetaObject &windowClass);
+// Names the window by the quiz's title, or else its caption.
+void nameWindow(QWidget &window, std::u16string_view title, std::u16string_view caption);
 // Names the grading control, and lets a grading picture be activated as a
 // screen reader user would.
 void nameGradeTrigger(QWidget &trigger, const ControlSpec &spec);

@@ -6,6 +6,8 @@
 #include "look.h"
 #include "qt_text.h"
 #include "picture_view.h"
+#include "program_identity.h"
+#include "session_bus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,7 +48,7 @@ Qt::WindowFlags flagsFor(const FormSpec &form)
 
 QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi) : form_(form), dpi_(dpi)
 {
-    installAccessibleInterfaces();
+    installAccessibleInterfaces(staticMetaObject);
     setWindowFlags(flagsFor(form));
     // Qt shows the program's name in place of an empty title; a single space
     // keeps the title bar blank.
@@ -174,10 +176,11 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
 
 void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
+    const FormSpec &form = window.form();
+    nameWindow(window, program.title, form.caption);
     std::optional<Wiring> found = resolveWiring(program);
     if (!found)
         return;
-    const FormSpec &form = window.form();
     QWidget *trigger = window.control(found->gradeTrigger);
     QWidget *mark = window.control(found->resultTarget);
     nameGradeTrigger(*trigger, form.controls[found->gradeTrigger]);
@@ -258,7 +261,9 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     char fallbackName[] = "quiz";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    settleSessionBus();
     QApplication app(toolkitArgc, toolkitArgv);
+    identifyProgram();
     applyLookAndFeel(app);
     // The toolkit's own texts, such as the text boxes' context menu, in
     // Russian like everything else in the window.

@@ -24,6 +24,9 @@ struct QuizProgram {
     ResultTarget resultTarget;
     std::string_view gradeTrigger;  // CommandButton or Image
     std::string_view exitControl;   // CommandButton, or empty for none
+    // The quiz's name for people, as its menu entry shows it; screen readers
+    // say it for the window, whose caption may be empty.
+    std::u16string_view title;
 };
 
 }  // namespace quiz

@@ -221,6 +221,7 @@ constexpr QuizProgram program{
     .resultTarget = "Label3",
     .gradeTrigger = "Image3",
     .exitControl = "",
+    .title = u"Кроссвордик «Электрическое освещение»",
 };
 static_assert(wiringHolds<program>());
 

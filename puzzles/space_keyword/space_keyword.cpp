@@ -135,6 +135,7 @@ constexpr QuizProgram program{
     .resultTarget = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "",
+    .title = u"Кроссворд «Космос: ключевое слово»",
 };
 static_assert(wiringHolds<program>());
 

@@ -166,6 +166,7 @@ constexpr QuizProgram program{
     .resultTarget = "Text48",
     .gradeTrigger = "Command1",
     .exitControl = "",
+    .title = u"Кроссворд «Космос в портретах»",
 };
 static_assert(wiringHolds<program>());
 

@@ -141,6 +141,7 @@ constexpr QuizProgram program{
     .resultTarget = "Text28",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
+    .title = u"Кроссворд «Загадки о погоде»",
 };
 static_assert(wiringHolds<program>());
 

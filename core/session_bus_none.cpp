@@ -1,0 +1,11 @@
+// Platforms without D-Bus: there is no session bus to settle.
+#include "session_bus.h"
+
+namespace quiz {
+
+SessionBusState settleSessionBus(std::chrono::milliseconds)
+{
+    return SessionBusState::Absent;
+}
+
+}  // namespace quiz

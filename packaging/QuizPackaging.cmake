@@ -1,0 +1,66 @@
+# Installing one quiz program as desktop software. Each program's own files
+# live beside this one, named after the program:
+#   NAME.desktop                        its menu entry
+#   man/NAME.6, man/NAME.ru.6           its manual pages, English and Russian
+#   metainfo/NAME.metainfo.xml.in       its software-centre entry
+# and its icon is assets/icons/NAME.svg.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+# Who makes the programs, as software centres show it.
+set(QUIZ_DEVELOPER "Classroom crossword quizzes")
+# AppStream names each program in reverse-DNS form. The project has no domain
+# of its own yet, so this one is under a domain reserved for examples.
+set(QUIZ_APPSTREAM_ID_PREFIX org.example.crossword_quizzes)
+# Software centres fetch screenshots from the web. The entries name the
+# README's pictures (docs/*.png) under this address; whoever publishes the
+# programs puts them there and sets the address of their own web host. The
+# default, under the reserved example domain, honestly points nowhere yet.
+set(QUIZ_SCREENSHOT_BASE_URL "https://example.org/crossword-quizzes/screenshots"
+    CACHE STRING "Web address where docs/*.png are published for software centres")
+
+if(UNIX)
+    find_program(QUIZ_GZIP gzip REQUIRED)
+endif()
+
+# Compresses SOURCE into OUTPUT as Debian wants it: maximum compression, and
+# neither the file's name nor a time stamp in the header, so that the same
+# sources make the same bytes.
+function(quiz_gzip source output)
+    get_filename_component(dir ${output} DIRECTORY)
+    string(REGEX REPLACE "\\.gz$" "" plain ${output})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+        COMMAND ${QUIZ_GZIP} -9nf ${plain}
+        DEPENDS ${source}
+        VERBATIM)
+endfunction()
+
+#   quiz_package_program(NAME)
+# Installs the program NAME with its menu entry and icon, and on Unix
+# desktops its manual pages and its software-centre entry.
+function(quiz_package_program name)
+    set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${here}/${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/${name}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    if(NOT UNIX)
+        return()
+    endif()
+
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_package)
+    quiz_gzip(${here}/man/${name}.6 ${out}/man/${name}.6.gz)
+    quiz_gzip(${here}/man/${name}.ru.6 ${out}/man/ru/${name}.6.gz)
+    add_custom_target(${name}_manual_pages ALL DEPENDS ${out}/man/${name}.6.gz ${out}/man/ru/${name}.6.gz)
+    install(FILES ${out}/man/${name}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${out}/man/ru/${name}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
+
+    # AppStream wants the entry's file named after its id.
+    set(QUIZ_PROGRAM ${name})
+    set(QUIZ_APPSTREAM_ID ${QUIZ_APPSTREAM_ID_PREFIX}.${name})
+    configure_file(${here}/metainfo/${name}.metainfo.xml.in
+                   ${out}/${QUIZ_APPSTREAM_ID}.metainfo.xml @ONLY)
+    install(FILES ${out}/${QUIZ_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endfunction()
