@@ -18,7 +18,9 @@ else
         | tee "$log" || status=$?
 fi
 if grep -q '(Skipped)$' "$log"; then
-    echo "Tests were skipped (listed above, each saying what it lacks): here every test must run." >&2
+    # CTest keeps a skipped test's words in its log only.
+    grep -h '^skipped: ' "$build"/Testing/Temporary/LastTest*.log 2>/dev/null | sort -u >&2 || true
+    echo "Tests were skipped (listed above): here every test must run." >&2
     exit 1
 fi
 exit "$status"
