@@ -31,7 +31,7 @@ quizOrder=(quiz_space_keyword quiz_space_portraits quiz_lamps quiz_weather_riddl
 startLimit=1.25  # start-up at most this times the baseline
 memoryLimit=8    # peak memory at most the baseline plus this many MiB
 
-usage() { sed -n '2,19p' "$self" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$self" >&2; exit 2; }
 
 # ---------------------------------------------------------------------------
 # The measuring part, run by the outer part on the virtual display.
@@ -120,7 +120,7 @@ fi
 
 # ---------------------------------------------------------------------------
 # The outer part: options, build, display, table.
-runs=20 warmups=2 build="$root/build" raw= buses=both count=auto
+runs=20 warmups=2 build="$root/build" raw='' bus=both count=auto
 extraPaths=() extraSizes=() chosen=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -128,7 +128,7 @@ while [[ $# -gt 0 ]]; do
         -w|--warmups) warmups=$2; shift 2 ;;
         -b|--build-dir) build=$2; shift 2 ;;
         --raw) raw=$2; shift 2 ;;
-        --bus) buses=$2; shift 2 ;;
+        --bus) bus=$2; shift 2 ;;
         --instructions) count=$2; shift 2 ;;
         --program)
             extraPaths+=("$(realpath "$2")")
@@ -140,7 +140,7 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 [[ "$runs" =~ ^[1-9][0-9]*$ && "$warmups" =~ ^[0-9]+$ ]] || { echo "RUNS must be a positive number, WARMUPS a number" >&2; exit 2; }
-case "$buses" in both) buses=(with without) ;; with|without) buses=("$buses") ;; *) usage ;; esac
+case "$bus" in both) buses=(with without) ;; with|without) buses=("$bus") ;; *) usage ;; esac
 [[ "$count" =~ ^(auto|perf|callgrind|none)$ ]] || usage
 build=$(realpath -m "$build")
 raw=${raw:-$build/bench/startup.tsv}

@@ -57,13 +57,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-volatile sig_atomic_t childPid = 0;
+pid_t childPid = 0;  // the program's process group, while it runs
+volatile sig_atomic_t interruptedBy = 0;
 
-void killChildAndExit(int signal)
+// Noted here and acted on in the main loop, which ends everything below the
+// probe before it exits: that is no work for a signal handler.
+void noteInterruption(int signal)
 {
-    if (childPid > 0)
-        kill(-childPid, SIGKILL);
-    _exit(128 + signal);
+    interruptedBy = signal;
 }
 
 // The processes whose parent is this probe: what it started, and, as their
@@ -307,9 +308,9 @@ int main(int argc, char **argv)
     if (selected)
         fail("cannot watch the root window");
 
-    signal(SIGINT, killChildAndExit);
-    signal(SIGTERM, killChildAndExit);
-    signal(SIGHUP, killChildAndExit);
+    signal(SIGINT, noteInterruption);
+    signal(SIGTERM, noteInterruption);
+    signal(SIGHUP, noteInterruption);
 
     int goAhead[2];
     if (pipe2(goAhead, O_CLOEXEC) != 0)
@@ -395,6 +396,8 @@ int main(int argc, char **argv)
         mappedUnseen.clear();
         if (frameMs >= 0)
             break;
+        if (interruptedBy)
+            fail("interrupted by signal " + std::to_string(int(interruptedBy)));
         if (xcb_connection_has_error(connection))
             fail("lost the X display");
         int status = 0;
@@ -433,7 +436,7 @@ int main(int argc, char **argv)
     if (options.endSignal > 0) {
         kill(pid, options.endSignal);
         const auto patience = Clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
-        while (waitpid(pid, nullptr, WNOHANG) != pid && Clock::now() < patience)
+        while (waitpid(pid, nullptr, WNOHANG) != pid && Clock::now() < patience && !interruptedBy)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     endEverything();
