@@ -1,16 +1,26 @@
 // Measures how long a program takes to show its window on an X display.
 //
 //   startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size]
-//                 PROGRAM [ARGS...]
+//                 [--instructions] [--end-signal N] PROGRAM [ARGS...]
+//   startup_probe --can-count-instructions
 //
 // Starts PROGRAM, watches the display for its top-level window and prints one
 // line: milliseconds from start until the window is mapped, milliseconds until
 // its first frame has been drawn into it, and the program's peak resident
 // memory in KiB (read --settle MS after the first frame; at once by default),
-// followed with --size by the window's client size as WIDTHxHEIGHT. The
-// program is then killed. The first frame is the first DAMAGE report on the
-// window after it was mapped: Qt windows have no server background, so the
-// first damage is the program's own first flush.
+// followed with --instructions by the user-space instructions the program and
+// its threads executed up to the first frame (a hardware counter; the second
+// form says by its status whether this machine has one), and with --size by
+// the window's client size as WIDTHxHEIGHT. The program is stopped at its
+// first frame and then killed, or with --end-signal sent signal N and waited
+// for (so that a wrapper such as callgrind can write its results). The first
+// frame is the first DAMAGE report on the window after it was mapped: Qt
+// windows have no server background, so the first damage is the program's
+// own first flush.
+//
+// Whatever the program started is ended with it, also what left its process
+// group or was handed to init, such as a session bus it launched for itself:
+// the probe is the subreaper of everything below it.
 //
 // A window manager reparents the window into a frame of its own, so map and
 // damage are watched on the client window itself, which is told apart from
@@ -20,9 +30,14 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/perf_event.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,27 +51,70 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-volatile sig_atomic_t childPid = 0;
+pid_t childPid = 0;  // the program's process group, while it runs
+volatile sig_atomic_t interruptedBy = 0;
 
-void killChildAndExit(int signal)
+// Noted here and acted on in the main loop, which ends everything below the
+// probe before it exits: that is no work for a signal handler.
+void noteInterruption(int signal)
+{
+    interruptedBy = signal;
+}
+
+// The processes whose parent is this probe: what it started, and, as their
+// subreaper, whatever they left behind when they ended or detached.
+std::vector<pid_t> ownChildren()
+{
+    std::vector<pid_t> children;
+    const long self = long(getpid());
+    DIR *proc = opendir("/proc");
+    if (!proc)
+        return children;
+    while (const dirent *entry = readdir(proc)) {
+        const long pid = std::strtol(entry->d_name, nullptr, 10);
+        if (pid <= 0)
+            continue;
+        std::ifstream status(std::string("/proc/") + entry->d_name + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("PPid:", 0) == 0) {
+                if (std::strtol(line.c_str() + 5, nullptr, 10) == self)
+                    children.push_back(pid_t(pid));
+                break;
+            }
+    }
+    closedir(proc);
+    return children;
+}
+
+// Ends the program's process group and every process below the probe,
+// level by level: an ended process's children come up to the probe.
+void endEverything()
 {
     if (childPid > 0)
         kill(-childPid, SIGKILL);
-    _exit(128 + signal);
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<pid_t> children = ownChildren();
+        if (children.empty())
+            break;
+        for (const pid_t child : children)
+            kill(child, SIGKILL);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+    }
+    childPid = 0;
 }
 
 [[noreturn]] void fail(const std::string &message)
 {
     std::fprintf(stderr, "startup_probe: %s\n", message.c_str());
-    if (childPid > 0) {
-        kill(-childPid, SIGKILL);
-        waitpid(childPid, nullptr, 0);
-    }
+    endEverything();
     std::exit(1);
 }
 
@@ -125,6 +183,8 @@ struct Options {
     int settleMs = 0;
     const char *childLog = nullptr;
     bool size = false;
+    bool instructions = false;
+    int endSignal = 0;
     char **command = nullptr;
 };
 
@@ -138,8 +198,8 @@ Options parse(int argc, char **argv)
             ++i;
             break;
         }
-        if (flag == "--size") {
-            options.size = true;
+        if (flag == "--size" || flag == "--instructions") {
+            (flag == "--size" ? options.size : options.instructions) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -150,21 +210,47 @@ Options parse(int argc, char **argv)
             options.settleMs = std::atoi(argv[++i]);
         else if (flag == "--child-log")
             options.childLog = argv[++i];
+        else if (flag == "--end-signal")
+            options.endSignal = std::atoi(argv[++i]);
         else
             fail("unknown option " + flag);
     }
     if (i >= argc || options.timeoutSeconds <= 0)
-        fail("usage: startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size] PROGRAM [ARGS...]");
+        fail("usage: startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size] [--instructions] "
+             "[--end-signal N] PROGRAM [ARGS...]");
     options.command = argv + i;
     return options;
 }
 
-pid_t start(const Options &options)
+// A counter of the user-space instructions of `pid` and the threads and
+// processes it starts, from its next exec on; -1 without a hardware counter.
+int instructionCounter(pid_t pid)
+{
+    perf_event_attr attributes{};
+    attributes.size = sizeof attributes;
+    attributes.type = PERF_TYPE_HARDWARE;
+    attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attributes.disabled = pid != 0;
+    attributes.enable_on_exec = pid != 0;
+    attributes.inherit = 1;
+    attributes.exclude_kernel = 1;
+    attributes.exclude_hv = 1;
+    return int(syscall(SYS_perf_event_open, &attributes, pid, -1, -1, 0));
+}
+
+// Starts the command once the write end of `goAhead` is closed, so that a
+// counter can be attached before it runs.
+pid_t start(const Options &options, const int goAhead[2])
 {
     const pid_t pid = fork();
     if (pid < 0)
         fail(std::string("fork: ") + std::strerror(errno));
     if (pid == 0) {
+        close(goAhead[1]);
+        char byte;
+        while (read(goAhead[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(goAhead[0]);
         setpgid(0, 0);  // a group of its own, ended whole with what it started
         const int out = open("/dev/null", O_WRONLY);
         if (out >= 0)
@@ -185,7 +271,18 @@ pid_t start(const Options &options)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--can-count-instructions") {
+        const int counter = instructionCounter(0);
+        if (counter < 0) {
+            std::fprintf(stderr, "startup_probe: no instruction counter here: %s\n", std::strerror(errno));
+            return 1;
+        }
+        close(counter);
+        return 0;
+    }
     const Options options = parse(argc, argv);
+    // Whatever the program leaves behind becomes ours, to be ended with it.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
 
     int screenNumber = 0;
     xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
@@ -211,14 +308,22 @@ int main(int argc, char **argv)
     if (selected)
         fail("cannot watch the root window");
 
-    signal(SIGINT, killChildAndExit);
-    signal(SIGTERM, killChildAndExit);
-    signal(SIGHUP, killChildAndExit);
+    signal(SIGINT, noteInterruption);
+    signal(SIGTERM, noteInterruption);
+    signal(SIGHUP, noteInterruption);
 
+    int goAhead[2];
+    if (pipe2(goAhead, O_CLOEXEC) != 0)
+        fail(std::string("pipe: ") + std::strerror(errno));
     const Clock::time_point started = Clock::now();
-    const pid_t pid = start(options);
+    const pid_t pid = start(options, goAhead);
     setpgid(pid, pid);  // also here, so that it holds before either side goes on
     childPid = pid;
+    close(goAhead[0]);
+    const int counter = options.instructions ? instructionCounter(pid) : -1;
+    if (options.instructions && counter < 0)
+        fail(std::string("no instruction counter here: ") + std::strerror(errno));
+    close(goAhead[1]);
     const auto deadline = started + std::chrono::duration<double>(options.timeoutSeconds);
 
     std::set<xcb_window_t> candidates;  // new top-level windows, not frames
@@ -291,6 +396,8 @@ int main(int argc, char **argv)
         mappedUnseen.clear();
         if (frameMs >= 0)
             break;
+        if (interruptedBy)
+            fail("interrupted by signal " + std::to_string(int(interruptedBy)));
         if (xcb_connection_has_error(connection))
             fail("lost the X display");
         int status = 0;
@@ -312,6 +419,9 @@ int main(int argc, char **argv)
         poll(&descriptor, 1, 20);  // short, so that an ended program is noticed
     }
 
+    // Frozen at its first frame, so that the count stops there.
+    if (options.settleMs <= 0 && options.endSignal == 0)
+        kill(-pid, SIGSTOP);
     if (options.settleMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     const long peak = peakResidentKiB(clientPid);
@@ -323,12 +433,24 @@ int main(int argc, char **argv)
         else
             size = " ?";
     }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    childPid = 0;
+    if (options.endSignal > 0) {
+        kill(pid, options.endSignal);
+        const auto patience = Clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
+        while (waitpid(pid, nullptr, WNOHANG) != pid && Clock::now() < patience && !interruptedBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    endEverything();
     xcb_disconnect(connection);
     if (peak < 0)
         fail("cannot read the peak memory of the program");
-    std::printf("%.1f %.1f %ld%s\n", mappedMs, frameMs, peak, size.c_str());
+    std::string instructions;
+    if (counter >= 0) {
+        // All its threads have ended: their counts are in the total now.
+        unsigned long long count = 0;
+        if (read(counter, &count, sizeof count) != ssize_t(sizeof count))
+            fail("cannot read the instruction counter");
+        instructions = " " + std::to_string(count);
+    }
+    std::printf("%.1f %.1f %ld%s%s\n", mappedMs, frameMs, peak, instructions.c_str(), size.c_str());
     return 0;
 }

@@ -44,12 +44,24 @@ void setRole(QPalette &palette, QPalette::ColorRole role, const std::optional<Co
     palette.setColor(role, color ? toQColor(*color, standard) : standard.color(role));
 }
 
+// Like the font, the palette comes from the container; a widget gets its
+// own only where a colour differs, sparing the change events of a new one.
+void setPaletteIfOwn(QWidget *widget, const QPalette &palette)
+{
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+}
+
 // Name and font come first: a text set before its font is laid out twice.
+// A widget starts with its container's font, which is usually the one it
+// wants; setting it once more would lay a text box's line out again.
 template <typename Widget>
 Widget *prepared(Widget *widget, const ControlSpec &control, const FormSpec &form)
 {
     widget->setObjectName(toQString(control.name));
-    widget->setFont(fontFor(control, form));
+    const QFont font = fontFor(control, form);
+    if (widget->font() != font)
+        widget->setFont(font);
     widget->setFocusPolicy(takesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
     return widget;
 }
@@ -62,13 +74,17 @@ QWidget *createTextBox(const ControlSpec &control, const FormSpec &form, QWidget
     // characters: the line is laid out whole on every key and paint, and a
     // pasted megabyte would make each keystroke take most of a second. Every
     // text longer than one letter is wrong anyway, so the mark is the same.
-    edit->setMaxLength(maxTextLength);
+    // That limit is the toolkit's own default: setting it again would only
+    // lay the empty line out once more.
+    Q_ASSERT(edit->maxLength() == maxTextLength);
     edit->setAlignment(horizontal(control.alignment) | Qt::AlignVCenter);
     QPalette palette = edit->palette();
     setRole(palette, QPalette::Base, control.backColor);
     setRole(palette, QPalette::Text, control.foreColor);
-    edit->setPalette(palette);
-    edit->setText(toQString(control.text));
+    setPaletteIfOwn(edit, palette);
+    // A new line is empty already; most cells start so.
+    if (!control.text.empty())
+        edit->setText(toQString(control.text));
     return edit;
 }
 
@@ -111,7 +127,7 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     QPalette palette = label->palette();
     setRole(palette, QPalette::Window, control.backColor);
     setRole(palette, QPalette::WindowText, control.foreColor);
-    label->setPalette(palette);
+    setPaletteIfOwn(label, palette);
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     label->setText(toQString(control.caption));
     return label;
@@ -124,7 +140,7 @@ QWidget *createButton(const ControlSpec &control, const FormSpec &form, QWidget 
     if (control.style == ButtonStyle::Graphical) {
         QPalette palette = button->palette();
         setRole(palette, QPalette::Button, control.backColor);
-        button->setPalette(palette);
+        setPaletteIfOwn(button, palette);
     }
     return button;
 }
@@ -141,7 +157,7 @@ QWidget *createFrame(const ControlSpec &control, const FormSpec &form, QWidget *
     }
     QPalette palette = frame->palette();
     setRole(palette, QPalette::Window, control.backColor);
-    frame->setPalette(palette);
+    setPaletteIfOwn(frame, palette);
     frame->setAutoFillBackground(true);
     return frame;
 }
@@ -166,7 +182,7 @@ QWidget *createShape(const ControlSpec &control, const FormSpec &form, QWidget *
     QPalette palette = shape->palette();
     setRole(palette, QPalette::Window, control.backColor);
     setRole(palette, QPalette::WindowText, std::nullopt);
-    shape->setPalette(palette);
+    setPaletteIfOwn(shape, palette);
     shape->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     return shape;
 }

@@ -6,9 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cstring>
 
@@ -45,16 +44,16 @@ QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, 
 {
     if (resource.endsWith(QLatin1String(".svg"))) {
         // Vector pictures are drawn straight at the target size, so they stay
-        // crisp at any scale.
-        QSvgRenderer renderer(resource);
-        if (!renderer.isValid())
+        // crisp at any scale. Qt's SVG image plugin draws them, so that the
+        // SVG library is loaded only by a program that draws one at run time:
+        // on the usual screen every picture was prepared at build time.
+        QImageReader reader(resource);
+        const QSize target = stretch ? devicePixels : (QSizeF(reader.size()) * ratio).toSize();
+        if (target.isEmpty())
             return {};
-        const QSize target = stretch ? devicePixels : (QSizeF(renderer.defaultSize()) * ratio).toSize();
-        QImage image(target, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        return image;
+        reader.setScaledSize(target);
+        QImage image = reader.read();
+        return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QImage image(resource);
     if (stretch && !image.isNull() && image.size() != devicePixels)
