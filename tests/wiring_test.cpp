@@ -89,7 +89,9 @@ void WiringTest::faultIsNamed()
     QCOMPARE(QString::fromLatin1(fault.field.data(), fault.field.size()), field);
     QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
     QCOMPARE(fault.number, number);
-    QCOMPARE(resolveWiring(program).has_value(), field.isEmpty());
+    // Only a missing or mistyped control leaves a window without routing.
+    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "resultTarget"
+                                                     && field != "exitControl" && field != "answerKey");
 }
 
 void WiringTest::resolvesToTheNamedControls()

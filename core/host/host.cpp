@@ -101,7 +101,7 @@ void QuizWindow::chainFocus()
     for (ControlIndex i = 0; i < widgets_.size(); ++i)
         if (widgets_[i] && takesFocus(form_.controls[i].kind) && form_.controls[i].tabIndex)
             focusable.push_back(i);
-    std::stable_sort(focusable.begin(), focusable.end(), [this](ControlIndex a, ControlIndex b) {
+    std::sort(focusable.begin(), focusable.end(), [this](ControlIndex a, ControlIndex b) {
         return *form_.controls[a].tabIndex < *form_.controls[b].tabIndex;
     });
     focusOrder_.clear();

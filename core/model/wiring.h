@@ -43,12 +43,11 @@ constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a
 
 }  // namespace detail
 
-// The first fault of the wiring: the grading control is a CommandButton or
-// an Image, the mark box a Label or a TextBox, the exit control (if any) a
-// CommandButton, every cell of the answer key a TextBox; tab indexes run
-// 0, 1, 2, ... once each; and, bands tried in order, every score from 0 to
-// the number of graded cells gets a mark and every band gives one.
-constexpr WiringFault wiringFault(const QuizProgram &program)
+// The first control the wiring names that is missing or of the wrong kind:
+// the grading control is a CommandButton or an Image, the mark box a Label
+// or a TextBox, the exit control (if any) a CommandButton, every cell of the
+// answer key a TextBox.
+constexpr WiringFault controlFault(const QuizProgram &program)
 {
     using enum ControlKind;
     const FormSpec &form = program.form;
@@ -61,7 +60,12 @@ constexpr WiringFault wiringFault(const QuizProgram &program)
     for (const CellCheck &check : program.answerKey)
         if (!detail::isKind(form, check.cell, TextBox, TextBox))
             return {"answerKey", check.cell, "names no TextBox"};
+    return {};
+}
 
+// A tab index that is missing or given twice: they run 0, 1, 2, ... once each.
+constexpr WiringFault tabIndexFault(const FormSpec &form)
+{
     std::size_t focusable = 0;
     for (const ControlSpec &control : form.controls)
         focusable += control.tabIndex ? 1 : 0;
@@ -78,7 +82,14 @@ constexpr WiringFault wiringFault(const QuizProgram &program)
         if (holders > 1)
             return {"tabIndex", holder, "is given to more than one control", int(wanted)};
     }
+    return {};
+}
 
+// A score without a mark, or a band that gives none: with the bands tried in
+// order, every score from 0 to the number of graded cells gets a mark and
+// every band decides at least one of them.
+constexpr WiringFault scaleFault(const QuizProgram &program)
+{
     const int maximum = int(program.answerKey.size());
     for (int score = 0; score <= maximum; ++score)
         if (!gradeFor(program.gradeScale, score))
@@ -94,6 +105,16 @@ constexpr WiringFault wiringFault(const QuizProgram &program)
     return {};
 }
 
+// The first fault of the wiring, of any of the three kinds above.
+constexpr WiringFault wiringFault(const QuizProgram &program)
+{
+    if (const WiringFault fault = controlFault(program))
+        return fault;
+    if (const WiringFault fault = tabIndexFault(program.form))
+        return fault;
+    return scaleFault(program);
+}
+
 // The controls of the wiring, found in the form.
 struct Wiring {
     ControlIndex gradeTrigger = 0;
@@ -102,11 +123,11 @@ struct Wiring {
     std::vector<KeyedCell> answerKey;
 };
 
-// The wiring resolved, or nothing when it has a fault (which a compiled
-// program has not: see wiringHolds).
+// The wiring resolved, or nothing when it names a control that is missing or
+// of the wrong kind (which a compiled program does not: see wiringHolds).
 constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
 {
-    if (wiringFault(program))
+    if (controlFault(program))
         return std::nullopt;
     Wiring wiring{
         .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
