@@ -185,13 +185,28 @@ void applyPlacement(QuizWindow &window, const PlacementRule &rule)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = frameMarginsBeforeShow(window);
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint frameTopLeft = screen->geometry().topLeft()
-                                + placementPosition(screen->geometry().size(), outer, rule, window.resolution());
-    // Placing the client area, whose offset from the frame is now known, is
+    // Placing the client area, whose offset from the frame is known, is
     // exact on every platform; how a frame position is honoured varies.
-    window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+    const auto placeFor = [area = screen->geometry(), size = window.size(), rule,
+                           dpi = window.resolution()](QMargins frame) {
+        const QPoint frameTopLeft = area.topLeft() + placementPosition(area.size(), size.grownBy(frame), rule, dpi);
+        return QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size);
+    };
+    // The native window is made at the place for no frame, so that a window
+    // manager that takes only a window's first position still gets it; a
+    // frame told before show refines the place before anything is seen.
+    window.setGeometry(placeFor(QMargins()));
+    const FrameBeforeShow frame = frameMarginsBeforeShow(window);
+    const QRect place = placeFor(frame.margins);
+    window.setGeometry(place);
+    // Where the window manager would not tell, its frame is known once it has
+    // framed the window: one move then, if the frame changes the place.
+    if (!frame.told)
+        whenFramed(window, [&window, placeFor, place](QMargins framed) {
+            const QRect better = placeFor(framed);
+            if (better != place)
+                window.setGeometry(better);
+        });
 }
 
 void exitProgram(QuizWindow &window)
