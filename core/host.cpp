@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -209,6 +210,27 @@ void applyPlacement(QuizWindow &window, const PlacementRule &rule)
         });
 }
 
+namespace {
+
+// Some window managers maximise a window of fixed size anyway (fluxbox from
+// its window menu), which leaves it in a corner of an empty frame: it goes
+// back to its size and place at once.
+void keepUnmaximised(QuizWindow &window)
+{
+    if (window.form().borderStyle != FormBorderStyle::FixedSingle || !window.windowHandle())
+        return;
+    // Queued: the widget learns its new state only after the signal.
+    QObject::connect(
+        window.windowHandle(), &QWindow::windowStateChanged, &window,
+        [&window] {
+            if (window.windowState() & Qt::WindowMaximized)
+                window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
 void exitProgram(QuizWindow &window)
 {
     window.hide();
@@ -223,6 +245,7 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
     if (program.placement)  // the window's Load
         applyPlacement(*window, *program.placement);
     window->show();
+    keepUnmaximised(*window);
     if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
