@@ -251,8 +251,17 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
     return window;
 }
 
+void preferX11Platform()
+{
+    // Qt itself would take Wayland first wherever a Wayland session is seen.
+    const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") && waylandSession)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 int runProgram(const QuizProgram &program, int argc, char **argv)
 {
+    preferX11Platform();
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
     // reaches the toolkit.
