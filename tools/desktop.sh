@@ -4,7 +4,8 @@
 #   tools/desktop.sh [--size WxH] [--dpi N] [--wm NAME] COMMAND [ARGS...]
 # NAME is the window manager: jwm (the default), fluxbox, kwin (KDE's, with
 # its Breeze frame), mutter (GNOME's) on a virtual X server (Xvfb); or weston,
-# a Wayland compositor whose X server (XWayland) runs the X programs.
+# a Wayland compositor whose X server (XWayland) runs the X programs, on a
+# headless output of the given size (--dpi is Xvfb's alone).
 # The command sees DISPLAY set; under weston also WAYLAND_DISPLAY, and no
 # QT_QPA_PLATFORM, so that Qt programs choose their platform by themselves.
 # Its exit status is this script's.
