@@ -198,8 +198,11 @@ void applyPlacement(QuizWindow &window, const PlacementRule &rule)
     // frame told before show refines the place before anything is seen.
     window.setGeometry(placeFor(QMargins()));
     const FrameBeforeShow frame = frameMarginsBeforeShow(window);
+    // Asked only when it changes: weston's X server takes a move request
+    // before show as one to the screen's corner.
     const QRect place = placeFor(frame.margins);
-    window.setGeometry(place);
+    if (place != window.geometry())
+        window.setGeometry(place);
     // Where the window manager would not tell, its frame is known once it has
     // framed the window: one move then, if the frame changes the place.
     if (!frame.told)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -78,6 +79,15 @@ void WaylandSessionTest::choosesTheXServer()
 
 void WaylandSessionTest::quizOpensInPlaceAndGrades()
 {
+    // Weston 10 places the first X window of its session by itself at times:
+    // XWayland may show it before weston's window manager has passed on
+    // the window's position. One window first, so the quiz is not that one.
+    {
+        QWidget first;
+        first.resize(100, 100);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+    }
     const QuizProgram &program = space_keyword::program;
     const auto window = openWindow(program);
     const QString id = QString::number(window->winId());
