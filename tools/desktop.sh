@@ -136,6 +136,13 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR=$runtime/xdg
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
+# Test programs start their toolkit themselves, without the programs' care
+# for the session bus: where there is none, they are told so, or libdbus
+# would autolaunch one that outlives them. The programs under test settle
+# the bus on their own; the checks of that unset this again.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && ! -S "$XDG_RUNTIME_DIR/bus" ]]; then
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+fi
 set +e
 "$@"
 status=$?
