@@ -4,9 +4,7 @@
 
 #include "live_window.h"
 #include "sample_program.h"
-#include "session_bus.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -128,13 +126,5 @@ void DesktopTest::sizableWindowResizesAndHasAllButtons()
     QTRY_COMPARE(window->size(), QSize(600, 450));
 }
 
-int main(int argc, char **argv)
-{
-    // As a program does before its toolkit starts: a desktop without a
-    // session bus gets none autolaunched for the test.
-    quiz::settleSessionBus();
-    QApplication app(argc, argv);
-    DesktopTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(DesktopTest)
 #include "desktop_test.moc"

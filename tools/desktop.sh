@@ -1,67 +1,147 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display with a real window manager (Xvfb and
-# jwm), for screenshots and desktop tests. The display goes away afterwards.
-#   tools/desktop.sh [--size WxH] [--dpi N] COMMAND [ARGS...]
-# The command sees DISPLAY set; its exit status is this script's.
+# Runs a command on a virtual desktop with a real window manager, for
+# screenshots and desktop tests. The desktop goes away afterwards.
+#   tools/desktop.sh [--size WxH] [--dpi N] [--wm NAME] COMMAND [ARGS...]
+# NAME is the window manager: jwm (the default), fluxbox, kwin (KDE's, with
+# its Breeze frame), mutter (GNOME's) on a virtual X server (Xvfb); or weston,
+# a Wayland compositor whose X server (XWayland) runs the X programs, on a
+# headless output of the given size (--dpi is Xvfb's alone).
+# The command sees DISPLAY set; under weston also WAYLAND_DISPLAY, and no
+# QT_QPA_PLATFORM, so that Qt programs choose their platform by themselves.
+# Its exit status is this script's.
 set -euo pipefail
 size=1280x1024
 dpi=96
+wm=jwm
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --size) size=$2; shift 2 ;;
         --dpi) dpi=$2; shift 2 ;;
+        --wm) wm=$2; shift 2 ;;
         *) break ;;
     esac
 done
-[[ $# -gt 0 ]] || { echo "usage: $0 [--size WxH] [--dpi N] COMMAND [ARGS...]" >&2; exit 2; }
+[[ $# -gt 0 ]] || { echo "usage: $0 [--size WxH] [--dpi N] [--wm NAME] COMMAND [ARGS...]" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in Xvfb jwm xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: install xvfb, jwm and x11-utils" >&2; exit 2; }
+# What each window manager needs, and the package that brings it.
+case "$wm" in
+    jwm) needs=(Xvfb:xvfb jwm:jwm) ;;
+    fluxbox) needs=(Xvfb:xvfb fluxbox:fluxbox) ;;
+    kwin) needs=(Xvfb:xvfb kwin_x11:kwin-x11 dbus-run-session:dbus-daemon) ;;
+    mutter) needs=(Xvfb:xvfb mutter:mutter dbus-run-session:dbus-daemon) ;;
+    weston) needs=(weston:weston Xwayland:xwayland) ;;
+    *) echo "unknown window manager $wm: jwm, fluxbox, kwin, mutter or weston" >&2; exit 2 ;;
+esac
+for need in "${needs[@]}" xdpyinfo:x11-utils xprop:x11-utils; do
+    command -v "${need%%:*}" >/dev/null || { echo "${need%%:*} is missing: install ${need#*:}" >&2; exit 2; }
 done
 
 runtime=$(mktemp -d)
+# Background processes of the desktop, ended with it. They are disowned so
+# that the shell does not report how they ended (KWin may crash on its way
+# out); their ends are awaited by polling instead.
+pids=()
+started() { pids+=("$1"); disown "$1"; }
 cleanup() {
-    [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null || true
-    [[ -n "${xvfb:-}" ]] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
+    # The window manager first, then the display it runs on. fluxbox may not
+    # take a polite request to end.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+    for _ in $(seq 40); do
+        kill -0 "${pids[@]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -9 "${pids[@]}" 2>/dev/null || true
     rm -rf "$runtime"
 }
 trap cleanup EXIT
+fail() { echo "$1" >&2; cat "$runtime"/*.log >&2 2>/dev/null || true; exit 2; }
 
-# The server picks a free display number itself and writes it to fd 3, so
-# that desktops started side by side never share one.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s "$runtime/display" ]] && break; sleep 0.05; done
-[[ -s "$runtime/display" ]] || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
-export DISPLAY=":$(head -n 1 "$runtime/display")"
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer:" >&2; cat "$runtime/xvfb.log" >&2; exit 2; }
-
-# jwm announces itself on the root window once it manages the screen. On a
-# busy machine that can take a while; a desktop without its window manager
-# would make every test on it fail in confusing ways, so wait, and start it
-# again should it have given up.
+# A window manager announces itself on the root window once it manages the
+# screen; weston's X server answers once weston has started it.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in 1 2 3; do
-    HOME="$runtime" jwm -f "$here/jwmrc" >>"$runtime/jwm.log" 2>&1 &
-    wm=$!
+
+if [[ "$wm" == weston ]]; then
+    # Weston makes its Wayland socket in a runtime directory of its own; its
+    # clients find it by its full path and keep their own runtime directory.
+    mkdir -m 700 "$runtime/weston"
+    XDG_RUNTIME_DIR="$runtime/weston" weston --backend=headless-backend.so --use-pixman \
+        --width="${size%x*}" --height="${size#*x}" --socket=wayland-quiz --xwayland --idle-time=0 \
+        --no-config --debug >"$runtime/weston.log" 2>&1 &
+    started $!
     for _ in $(seq 300); do
-        wm_ready && break
-        kill -0 "$wm" 2>/dev/null || break
+        grep -q 'xserver listening on display' "$runtime/weston.log" && break
+        kill -0 "${pids[0]}" 2>/dev/null || break
         sleep 0.05
     done
-    wm_ready && break
-    kill "$wm" 2>/dev/null || true
-done
-wm_ready || { echo "jwm did not start:" >&2; cat "$runtime/jwm.log" >&2; exit 2; }
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" | head -n 1)
+    [[ -n "$display" ]] || fail "weston did not start:"
+    export DISPLAY=$display WAYLAND_DISPLAY=$runtime/weston/wayland-quiz
+    # XWayland starts when its first client comes, and then takes a moment.
+    for _ in $(seq 300); do wm_ready && break; sleep 0.05; done
+    wm_ready || fail "weston's X server did not start:"
+    unset QT_QPA_PLATFORM
+else
+    # The server picks a free display number itself and writes it to fd 3, so
+    # that desktops started side by side never share one.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+    started $!
+    for _ in $(seq 200); do [[ -s "$runtime/display" ]] && break; sleep 0.05; done
+    [[ -s "$runtime/display" ]] || fail "Xvfb did not start:"
+    export DISPLAY=":$(head -n 1 "$runtime/display")"
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer:"
+    unset WAYLAND_DISPLAY
 
-export QT_QPA_PLATFORM=xcb
+    # Each window manager keeps its settings in a home of its own, so that
+    # the user's do not change what the tests see. KWin and mutter talk to a
+    # session bus; each gets a private one, whether or not the machine has a
+    # session, so that they behave the same everywhere. KWin draws no
+    # compositing effects, which only cost time here.
+    mkdir "$runtime/home"
+    case "$wm" in
+        jwm) start=(jwm -f "$here/jwmrc") ;;
+        fluxbox) start=(fluxbox) ;;
+        kwin) start=(env KWIN_COMPOSE=N kwin_x11) ;;
+        mutter) start=(mutter --x11 --sm-disable) ;;
+    esac
+    bus=()
+    if [[ "$wm" == kwin || "$wm" == mutter ]]; then
+        dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" >"$runtime/bus.log" 2>&1 &
+        started $!
+        for _ in $(seq 200); do [[ -s "$runtime/bus" ]] && break; sleep 0.05; done
+        [[ -s "$runtime/bus" ]] || fail "the session bus for $wm did not start:"
+        bus=(env DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$runtime/bus")")
+    fi
+    # On a busy machine a window manager can take a while; a desktop without
+    # one would make every test on it fail in confusing ways, so wait, and
+    # start it again should it have given up.
+    for _ in 1 2 3; do
+        HOME="$runtime/home" XDG_CONFIG_HOME="$runtime/home/.config" "${bus[@]}" "${start[@]}" >>"$runtime/wm.log" 2>&1 &
+        started $!
+        for _ in $(seq 300); do
+            wm_ready && break
+            kill -0 "${pids[-1]}" 2>/dev/null || break
+            sleep 0.05
+        done
+        wm_ready && break
+        kill "${pids[-1]}" 2>/dev/null || true
+    done
+    wm_ready || fail "$wm did not start:"
+    export QT_QPA_PLATFORM=xcb
+fi
+
 # A login session has a runtime directory; a root shell or a CI runner may
 # not, and the toolkit would warn about it on every start.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR=$runtime/xdg
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+# Test programs start their toolkit themselves, without the programs' care
+# for the session bus: where there is none, they are told so, or libdbus
+# would autolaunch one that outlives them. The programs under test settle
+# the bus on their own; the checks of that unset this again.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && ! -S "$XDG_RUNTIME_DIR/bus" ]]; then
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
 set +e
 "$@"

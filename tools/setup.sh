@@ -10,6 +10,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev li
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
 packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
+# The placement checks under other window managers (fluxbox, KDE's KWin with
+# its Breeze frame, GNOME's mutter), and a Wayland session (weston with its X
+# server) where Qt could choose Wayland by itself.
+packages+=(fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -225,14 +226,53 @@ void applyPlacement(QuizWindow &window, const PlacementRule &rule)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = frameMarginsBeforeShow(window);
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint frameTopLeft = screen->geometry().topLeft()
-                                + placementPosition(screen->geometry().size(), outer, rule, window.resolution());
-    // Placing the client area, whose offset from the frame is now known, is
+    // Placing the client area, whose offset from the frame is known, is
     // exact on every platform; how a frame position is honoured varies.
-    window.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+    const auto placeFor = [area = screen->geometry(), size = window.size(), rule,
+                           dpi = window.resolution()](QMargins frame) {
+        const QPoint frameTopLeft = area.topLeft() + placementPosition(area.size(), size.grownBy(frame), rule, dpi);
+        return QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size);
+    };
+    // The native window is made at the place for no frame, so that a window
+    // manager that takes only a window's first position still gets it; a
+    // frame told before show refines the place before anything is seen.
+    window.setGeometry(placeFor(QMargins()));
+    const FrameBeforeShow frame = frameMarginsBeforeShow(window);
+    // Asked only when it changes: weston's X server takes a move request
+    // before show as one to the screen's corner.
+    const QRect place = placeFor(frame.margins);
+    if (place != window.geometry())
+        window.setGeometry(place);
+    // Where the window manager would not tell, its frame is known once it has
+    // framed the window: one move then, if the frame changes the place.
+    if (!frame.told)
+        whenFramed(window, [&window, placeFor, place](QMargins framed) {
+            const QRect better = placeFor(framed);
+            if (better != place)
+                window.setGeometry(better);
+        });
 }
+
+namespace {
+
+// Some window managers maximise a window of fixed size anyway (fluxbox from
+// its window menu), which leaves it in a corner of an empty frame: it goes
+// back to its size and place at once.
+void keepUnmaximised(QuizWindow &window)
+{
+    if (window.form().borderStyle != FormBorderStyle::FixedSingle || !window.windowHandle())
+        return;
+    // Queued: the widget learns its new state only after the signal.
+    QObject::connect(
+        window.windowHandle(), &QWindow::windowStateChanged, &window,
+        [&window] {
+            if (window.windowState() & Qt::WindowMaximized)
+                window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
 
 void exitProgram(QuizWindow &window)
 {
@@ -248,9 +288,18 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
     if (program.placement)  // the window's Load
         applyPlacement(*window, *program.placement);
     window->show();
+    keepUnmaximised(*window);
     if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
+}
+
+void preferX11Platform()
+{
+    // Qt itself would take Wayland first wherever a Wayland session is seen.
+    const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") && waylandSession)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 int runProgram(const QuizProgram &program, int argc, char **argv)
@@ -261,6 +310,8 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     char fallbackName[] = "quiz";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    // Settled before the toolkit starts, which reads both from the environment.
+    preferX11Platform();
     settleSessionBus();
     QApplication app(toolkitArgc, toolkitArgv);
     identifyProgram();

@@ -1,6 +1,7 @@
 // The only X11-specific code of the programs lives here.
 #include "frame_margins.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #endif
 
 namespace quiz {
@@ -73,14 +75,29 @@ bool readFrameExtents(xcb_connection_t *connection, xcb_window_t window, xcb_ato
     return true;
 }
 
+xcb_connection_t *xcbConnection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The server's pixels to the window's device-independent ones.
+QMargins deviceIndependent(const QMargins &margins, const QWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    return QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio),
+                    qRound(margins.right() / ratio), qRound(margins.bottom() / ratio));
+}
+
 // On X11 the window manager decides the frame, and tells it only when asked
 // with _NET_REQUEST_FRAME_EXTENTS (before mapping) or after it has framed the
 // window. Ask, and wait a little for the answer.
 bool requestFrameExtents(QWidget &window, QMargins &margins)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
+    xcb_connection_t *connection = xcbConnection();
+    if (!connection)
         return false;
     const auto [supported, request, extents] = internAtoms<3>(
         connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
@@ -106,24 +123,84 @@ bool requestFrameExtents(QWidget &window, QMargins &margins)
             return false;
         std::this_thread::sleep_for(microseconds(200));
     }
-    const qreal ratio = window.devicePixelRatioF();
-    margins = QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio),
-                       qRound(margins.right() / ratio), qRound(margins.bottom() / ratio));
+    margins = deviceIndependent(margins, window);
     return true;
 }
+
+// Waits for the window manager to set _NET_FRAME_EXTENTS on the window, which
+// it does once it has framed it, and hands the frame on once. Qt already
+// listens to the window's property changes; this only looks at them.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(QWidget &window, xcb_connection_t *connection, std::function<void(QMargins)> framed)
+        : QObject(&window), window_(window), connection_(connection),
+          native_(xcb_window_t(window.winId())), framed_(std::move(framed))
+    {
+        extents_ = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0];
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameExtentsWatch() override
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (!framed_ || eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        QMargins margins;
+        if (change->window != native_ || change->atom != extents_ || change->state != XCB_PROPERTY_NEW_VALUE
+            || !readFrameExtents(connection_, native_, extents_, margins))
+            return false;
+        // Moving the window is left to the event loop rather than done in
+        // the middle of Qt's event handling.
+        QMetaObject::invokeMethod(
+            &window_, [framed = std::exchange(framed_, {}), margins = deviceIndependent(margins, window_)] {
+                framed(margins);
+            }, Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    xcb_connection_t *connection_;
+    xcb_window_t native_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    std::function<void(QMargins)> framed_;
+};
 
 }  // namespace
 #endif
 
-QMargins frameMarginsBeforeShow(QWidget &window)
+FrameBeforeShow frameMarginsBeforeShow(QWidget &window)
+{
+    window.winId();
+#if defined(QUIZ_HAVE_XCB)
+    if (xcbConnection()) {
+        QMargins margins;
+        const bool told = requestFrameExtents(window, margins);
+        return {margins, told};
+    }
+#endif
+    // Elsewhere the platform knows the frame before show, or never.
+    return {window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins(), true};
+}
+
+void whenFramed(QWidget &window, std::function<void(QMargins)> framed)
 {
 #if defined(QUIZ_HAVE_XCB)
-    QMargins margins;
-    if (requestFrameExtents(window, margins))
-        return margins;
+    if (xcb_connection_t *connection = xcbConnection())
+        new FrameExtentsWatch(window, connection, std::move(framed));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(framed);
 #endif
-    window.winId();
-    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
 }  // namespace quiz

@@ -1,16 +1,31 @@
 #pragma once
-// The size of the frame the window manager will draw around a window, known
+// The size of the frame the window manager draws around a window: asked for
 // before the window is shown, so that it can be placed by its outer size
-// without a visible jump.
+// without a visible jump, and learnt after show where the window manager
+// would not tell before.
 
 #include <QMargins>
+
+#include <functional>
 
 class QWidget;
 
 namespace quiz {
 
 // Border and title bar widths around the client area, in device-independent
-// pixels; zero where the platform cannot tell.
-QMargins frameMarginsBeforeShow(QWidget &window);
+// pixels, as far as the platform tells them before show.
+struct FrameBeforeShow {
+    QMargins margins;   // zero where the platform cannot tell
+    bool told = false;  // false where the frame may still turn out otherwise
+};
+
+// Creates the native window, where the widget's geometry puts it, and asks
+// for the frame it will get.
+FrameBeforeShow frameMarginsBeforeShow(QWidget &window);
+
+// Calls `framed` once, from the event loop, with the frame the window manager
+// reports when it has framed the window; for windows whose frame was not told
+// before show. Never called on platforms that report no frame after show.
+void whenFramed(QWidget &window, std::function<void(QMargins)> framed);
 
 }  // namespace quiz
