@@ -96,9 +96,13 @@ fail() {
 started=$SECONDS
 elapsed() { printf '%dm%02ds' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
 
+# The compiler cache spares a build that is repeated: one that was stopped
+# half-way, or whose cache folder was removed. Paths inside the scratch folder
+# count relative to it, since its name differs on every run; Qt compiles with
+# precompiled headers, whose results ccache reuses only when told to overlook
+# their time stamps.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
-# Qt compiles with precompiled headers; ccache can reuse those results only
-# when told to overlook the header's time stamps.
+export CCACHE_BASEDIR=$work
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 jobs=$(nproc)
 
