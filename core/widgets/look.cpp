@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -11,24 +12,42 @@ namespace quiz {
 
 namespace {
 
-// The designs use the classic Windows faces; Liberation Sans and Serif have
-// the same metrics as Arial and Times New Roman, so texts wrap where they
-// were meant to.
-struct FaceMapping {
-    std::string_view classic;
-    const char *installed;
+// The designs name the classic Windows faces. Where a machine has them
+// (Windows), they are used as they are; elsewhere each is drawn with a face of
+// the same metrics (Liberation Sans and Serif for Arial and Times New Roman),
+// so texts wrap where they were meant to. "MS Sans Serif" is a bitmap face
+// that Qt may not list on Windows; its TrueType twin is what Windows itself
+// puts in its place.
+struct FaceSubstitutes {
+    const char *classic;
+    const char *substitutes[2];  // in order of preference; may end early
 };
-constexpr FaceMapping faceMappings[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
+constexpr FaceSubstitutes faceSubstitutes[] = {
+    {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"}},
+    {"Arial", {"Liberation Sans", nullptr}},
+    {"Times New Roman", {"Liberation Serif", nullptr}},
 };
+
+void substituteMissingFaces()
+{
+    for (const FaceSubstitutes &face : faceSubstitutes) {
+        const QString classic = QString::fromLatin1(face.classic);
+        if (QFontDatabase::hasFamily(classic))
+            continue;
+        QStringList substitutes;
+        for (const char *substitute : face.substitutes)
+            if (substitute)
+                substitutes << QString::fromLatin1(substitute);
+        QFont::insertSubstitutions(classic, substitutes);
+    }
+}
 
 }  // namespace
 
 void applyLookAndFeel(QApplication &app)
 {
     useOwnFontConfiguration();
+    substituteMissingFaces();
     // The classic Windows style draws the sunken text boxes, raised buttons
     // and etched group boxes these windows were designed with, on any desktop.
     QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
@@ -37,17 +56,9 @@ void applyLookAndFeel(QApplication &app)
     app.setFont(toQFont(dialogFont()));
 }
 
-QString installedFace(std::string_view face)
-{
-    for (const FaceMapping &mapping : faceMappings)
-        if (mapping.classic == face)
-            return QString::fromLatin1(mapping.installed);
-    return toQString(face);
-}
-
 QFont toQFont(const FontSpec &spec)
 {
-    QFont font(installedFace(spec.face));
+    QFont font(toQString(spec.face));
     font.setPointSizeF(spec.size);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

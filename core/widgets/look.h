@@ -1,7 +1,7 @@
 #pragma once
 // The one look every quiz window has, whatever the desktop: one explicit
-// widget style, its standard palette, and the classic face names mapped to
-// installed metric-compatible faces.
+// widget style, its standard palette, and the classic face names, drawn with
+// metric-compatible faces where a machine lacks them.
 
 #include "form_spec.h"
 
@@ -16,8 +16,6 @@ namespace quiz {
 // Fixes style, palette and default font for the whole application.
 void applyLookAndFeel(QApplication &app);
 
-// The face the classic name stands for on this machine.
-QString installedFace(std::string_view face);
 QFont toQFont(const FontSpec &font);
 // The dialog font that controls use when neither they nor the window name one.
 const FontSpec &dialogFont();
