@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <iterator>
+#include <string_view>
+
 namespace quiz {
 
 namespace {
@@ -18,36 +21,53 @@ namespace {
 // so texts wrap where they were meant to. "MS Sans Serif" is a bitmap face
 // that Qt may not list on Windows; its TrueType twin is what Windows itself
 // puts in its place.
-struct FaceSubstitutes {
-    const char *classic;
-    const char *substitutes[2];  // in order of preference; may end early
+struct ClassicFace {
+    std::string_view name;
+    const char *windowsTwin;  // or nullptr
+    const char *metricTwin;
 };
-constexpr FaceSubstitutes faceSubstitutes[] = {
-    {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"}},
-    {"Arial", {"Liberation Sans", nullptr}},
-    {"Times New Roman", {"Liberation Serif", nullptr}},
+constexpr ClassicFace classicFaces[] = {
+    {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"},
+    {"Arial", nullptr, "Liberation Sans"},
+    {"Times New Roman", nullptr, "Liberation Serif"},
 };
 
-void substituteMissingFaces()
+// The family each classic face is drawn with on this machine, settled once
+// at start: asking the font database costs, and a family named directly
+// costs nothing more each time a text is drawn.
+QString drawnFaces[std::size(classicFaces)];
+
+void settleFaces(bool ownFontConfiguration)
 {
-    for (const FaceSubstitutes &face : faceSubstitutes) {
-        const QString classic = QString::fromLatin1(face.classic);
-        if (QFontDatabase::hasFamily(classic))
-            continue;
-        QStringList substitutes;
-        for (const char *substitute : face.substitutes)
-            if (substitute)
-                substitutes << QString::fromLatin1(substitute);
-        QFont::insertSubstitutions(classic, substitutes);
+    for (std::size_t i = 0; i < std::size(classicFaces); ++i) {
+        const ClassicFace &face = classicFaces[i];
+        const QString classic = toQString(face.name);
+        if (ownFontConfiguration) {
+            // It holds exactly the metric twins, and no classic face.
+            drawnFaces[i] = QString::fromLatin1(face.metricTwin);
+        } else if (QFontDatabase::hasFamily(classic)) {
+            drawnFaces[i] = classic;
+        } else if (face.windowsTwin && QFontDatabase::hasFamily(QString::fromLatin1(face.windowsTwin))) {
+            drawnFaces[i] = QString::fromLatin1(face.windowsTwin);
+        } else {
+            drawnFaces[i] = QString::fromLatin1(face.metricTwin);
+        }
     }
+}
+
+QString drawnFace(std::string_view face)
+{
+    for (std::size_t i = 0; i < std::size(classicFaces); ++i)
+        if (classicFaces[i].name == face && !drawnFaces[i].isEmpty())
+            return drawnFaces[i];
+    return toQString(face);
 }
 
 }  // namespace
 
 void applyLookAndFeel(QApplication &app)
 {
-    useOwnFontConfiguration();
-    substituteMissingFaces();
+    settleFaces(useOwnFontConfiguration());
     // The classic Windows style draws the sunken text boxes, raised buttons
     // and etched group boxes these windows were designed with, on any desktop.
     QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
@@ -58,7 +78,7 @@ void applyLookAndFeel(QApplication &app)
 
 QFont toQFont(const FontSpec &spec)
 {
-    QFont font(toQString(spec.face));
+    QFont font(drawnFace(spec.face));
     font.setPointSizeF(spec.size);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

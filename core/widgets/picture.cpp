@@ -61,9 +61,9 @@ QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, 
     return image;
 }
 
-QImage preparedPicture(const QString &resource, QSize devicePixels)
+QImage preparedImage(const QString &resource)
 {
-    const QResource prepared(preparedPath(resource));
+    const QResource prepared(resource);
     PreparedHeader header;
     if (!prepared.isValid() || prepared.compressionAlgorithm() != QResource::NoCompression
         || prepared.size() < qint64(sizeof header))
@@ -71,8 +71,7 @@ QImage preparedPicture(const QString &resource, QSize devicePixels)
     std::memcpy(&header, prepared.data(), sizeof header);
     const QSize size(int(header.width), int(header.height));
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (std::memcmp(header.magic, PreparedHeader().magic, 4) != 0 || size != devicePixels
-        || prepared.size() != qint64(sizeof header) + bytes)
+    if (std::memcmp(header.magic, PreparedHeader().magic, 4) != 0 || prepared.size() != qint64(sizeof header) + bytes)
         return {};
     // One copy into an aligned image; resource data carries no alignment.
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -80,6 +79,27 @@ QImage preparedPicture(const QString &resource, QSize devicePixels)
         std::memcpy(image.scanLine(y), prepared.data() + sizeof header + qint64(y) * size.width() * 4,
                     std::size_t(size.width()) * 4);
     return image;
+}
+
+QImage preparedPicture(const QString &resource, QSize devicePixels)
+{
+    QImage image = preparedImage(preparedPath(resource));
+    return image.size() == devicePixels ? image : QImage();
+}
+
+bool writePreparedImage(const QImage &image, const QString &file)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PreparedHeader header;
+    header.width = quint32(pixels.width());
+    header.height = quint32(pixels.height());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(reinterpret_cast<const char *>(&header), sizeof header);
+    for (int y = 0; y < pixels.height(); ++y)
+        out.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), qint64(pixels.width()) * 4);
+    return out.flush();
 }
 
 bool writePreparedPictures(const FormSpec &form, const QString &directory)
@@ -90,20 +110,10 @@ bool writePreparedPictures(const FormSpec &form, const QString &directory)
             continue;
         const QString resource = toQString(control.picture);
         const QSize size = contentPixels(control, Resolution{96.0, 96.0});
-        const QImage image =
-            renderPicture(resource, size, true, 1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (image.size() != size)
-            return false;
-        PreparedHeader header;
-        header.width = quint32(size.width());
-        header.height = quint32(size.height());
-        QFile file(directory + QLatin1Char('/') + QFileInfo(resource).fileName() + QLatin1String(".prepared"));
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(reinterpret_cast<const char *>(&header), sizeof header);
-        for (int y = 0; y < size.height(); ++y)
-            file.write(reinterpret_cast<const char *>(image.constScanLine(y)), qint64(size.width()) * 4);
-        if (!file.flush())
+        const QImage image = renderPicture(resource, size, true, 1.0);
+        if (image.size() != size
+            || !writePreparedImage(image, directory + QLatin1Char('/') + QFileInfo(resource).fileName()
+                                              + QLatin1String(".prepared")))
             return false;
     }
     return true;

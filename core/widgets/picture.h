@@ -19,6 +19,12 @@ QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, 
 // when there is none for that size. Reading it decodes nothing.
 QImage preparedPicture(const QString &resource, QSize devicePixels);
 
+// An image prepared at build time, at whatever size it has; a null image
+// when the resource holds none.
+QImage preparedImage(const QString &resource);
+// For the build: writes the image as preparedImage reads it.
+bool writePreparedImage(const QImage &image, const QString &file);
+
 // For the build: writes into directory, for each stretched picture of the
 // form, NAME.prepared holding it rendered for 96 dpi at scale 1.
 bool writePreparedPictures(const FormSpec &form, const QString &directory);
