@@ -7,20 +7,8 @@ set(QUIZ_ICON_SIZES 16 32 48 64)
 
 function(quiz_add_icon)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "PROGRAM;DRAWING" "")
-    # The renderer runs on the build machine; a cross build takes it from a
-    # build for that machine, as it does the picture renderers.
-    if(CMAKE_CROSSCOMPILING)
-        set(renderer quiz_host::quiz_render_icon)
-        set(renderer_dependency $<TARGET_FILE:${renderer}>)
-    else()
-        if(NOT TARGET quiz_render_icon)
-            qt_add_executable(quiz_render_icon ${PROJECT_SOURCE_DIR}/cmake/render_icon.cpp)
-            target_link_libraries(quiz_render_icon PRIVATE quiz_widgets)
-            set_property(GLOBAL APPEND PROPERTY QUIZ_HOST_TOOLS quiz_render_icon)
-        endif()
-        set(renderer quiz_render_icon)
-        set(renderer_dependency quiz_render_icon)
-    endif()
+    # The renderer runs on the build machine (QuizHostTools.cmake).
+    quiz_host_tool(quiz_render_icon SOURCES ${PROJECT_SOURCE_DIR}/cmake/render_icon.cpp LIBS quiz_widgets)
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_PROGRAM}_icon)
     set(outputs)
     foreach(size IN LISTS QUIZ_ICON_SIZES)
@@ -28,8 +16,8 @@ function(quiz_add_icon)
     endforeach()
     add_custom_command(OUTPUT ${outputs}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                $<TARGET_FILE:${renderer}> ${arg_DRAWING} ${directory} ${QUIZ_ICON_SIZES}
-        DEPENDS ${renderer_dependency} ${arg_DRAWING}
+                $<TARGET_FILE:${quiz_render_icon_RUN}> ${arg_DRAWING} ${directory} ${QUIZ_ICON_SIZES}
+        DEPENDS ${quiz_render_icon_DEPENDS} ${arg_DRAWING}
         COMMENT "Rendering the icon of ${arg_PROGRAM}"
         VERBATIM)
     qt_add_resources(${arg_PROGRAM} "${arg_PROGRAM}_icon" PREFIX /quiz/icon BASE ${directory}
