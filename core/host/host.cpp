@@ -6,6 +6,7 @@
 #include "look.h"
 #include "qt_text.h"
 #include "picture_view.h"
+#include "platform_choice.h"
 #include "program_identity.h"
 #include "session_bus.h"
 
@@ -292,14 +293,6 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
     if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
-}
-
-void preferX11Platform()
-{
-    // Qt itself would take Wayland first wherever a Wayland session is seen.
-    const bool waylandSession = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") && waylandSession)
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 int runProgram(const QuizProgram &program, int argc, char **argv)

@@ -84,12 +84,6 @@ void exitProgram(QuizWindow &window);
 // shown, with the focus on the first control in keyboard order.
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program);
 
-// Before the application is made: where the user has chosen no platform
-// (QT_QPA_PLATFORM) and an X display is there, Qt takes X11 before Wayland,
-// which lets no window place itself or leave out title-bar buttons. Wayland
-// remains the fallback.
-void preferX11Platform();
-
 // The whole program: builds, places, shows, runs; returns the exit status.
 // Command-line arguments other than the program's name are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
