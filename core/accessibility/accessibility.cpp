@@ -269,22 +269,17 @@ MarkNotifier &notifierOf(QWidget *mark)
     return notifier ? *notifier : *new MarkNotifier(mark);
 }
 
-// Qt offers a plain top-level widget as a mere filler; the quiz's window is
-// a window to assistive tools, as a main window would be, so that switching
-// to the program announces it.
-class WindowAccessible : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
-};
-
 // The class of the quiz's window, which the host names (it is above us).
 const QMetaObject *quizWindowClass = nullptr;
 
 // Qt asks for each class of an object, most derived first.
 QAccessibleInterface *quizInterface(const QString &className, QObject *object)
 {
+    // Qt offers a plain top-level widget as a mere filler; the quiz's window
+    // is a window to assistive tools, as a main window would be, so that
+    // switching to the program announces it.
     if (quizWindowClass && className == QLatin1StringView(quizWindowClass->className()) && object->isWidgetType())
-        return new WindowAccessible(static_cast<QWidget *>(object));
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1StringView(CellEdit::staticMetaObject.className()))
         if (auto *cell = qobject_cast<CellEdit *>(object))
             return new CellAccessible(cell);

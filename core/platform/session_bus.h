@@ -5,7 +5,6 @@
 // waiting for ever on a bus whose daemon does not answer.
 
 #include <chrono>
-#include <string>
 
 namespace quiz {
 
