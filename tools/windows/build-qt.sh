@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Qt that the Windows programs link statically: Debian's own qtbase
-# and qtsvg sources, the same version as the Linux Qt, cross-compiled with
+# source, the same version as the Linux Qt, cross-compiled with
 # Debian's mingw-w64 compiler and installed into a cache outside the checkout.
 #   tools/windows/build-qt.sh                 build it unless it is cached
 #   tools/windows/build-qt.sh --print-prefix  print where it is (or will be)
@@ -17,9 +17,8 @@ toolchain=$root/cmake/toolchains/mingw-w64.cmake
 qt_version=6.4.2
 # Debian's source packages, pinned to the version of the Linux Qt.
 base_source=qt6-base=6.4.2+dfsg-10
-svg_source=qt6-svg=6.4.2-2
 
-# Only what the quizzes use: Core, Gui, Widgets and Svg, with Qt's own copies
+# Only what the quizzes use: Core, Gui and Widgets, with Qt's own copies
 # of the image and font libraries. The features below are ones a quiz never
 # needs; tablet events also need a header that Debian's source leaves out.
 base_options=(
@@ -30,13 +29,13 @@ base_options=(
     -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-tabletevent -no-feature-vulkan
     -no-feature-concurrent -no-feature-testlib -no-feature-xml
-    -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -nomake examples -nomake tests
 )
 
 cache=${QUIZ_WINDOWS_CACHE:-/var/cache/crossword-quizzes}
 compiler_version=$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1 || echo none)
-key=$( { printf '%s\n' "$base_source" "$svg_source" "${base_options[@]}" "$compiler_version"; cat "$toolchain"; } \
+key=$( { printf '%s\n' "$base_source" "${base_options[@]}" "$compiler_version"; cat "$toolchain"; } \
        | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw-$key
 
@@ -56,7 +55,7 @@ sudo=()
 # What the cross build needs: the compiler, the build tools, and the Linux
 # Qt of the same version, whose moc, rcc and uic the Windows build runs.
 packages=(g++-mingw-w64-x86-64-posix cmake ninja-build ccache perl dpkg-dev xz-utils
-          qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
+          qt6-base-dev qt6-base-dev-tools)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -122,8 +121,6 @@ run_logged() {
     wait "$pid" || fail "$what failed"
 }
 
-# Both sources are fetched before anything is built, so that a source the
-# archive cannot serve stops the script at once rather than after an hour.
 fetch_source() {
     local variable=$1 source=$2
     echo "== fetching Debian's source $source"
@@ -168,16 +165,9 @@ configure_base() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 }
-configure_svg() {
-    local tree=$1
-    "$prefix/bin/qt-configure-module" "$tree" -- \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-}
 echo "Building Qt $qt_version for Windows into $prefix (log: $log)"
 fetch_source base_tree "$base_source"
-fetch_source svg_tree "$svg_source"
 build_module qtbase "$base_tree" configure_base
-build_module qtsvg "$svg_tree" configure_svg
 
 touch "$prefix/.complete"
 echo "Windows Qt $qt_version built in $(elapsed): $prefix ($(du -sh "$prefix" | cut -f1))"
