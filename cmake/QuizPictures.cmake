@@ -16,7 +16,7 @@ function(quiz_add_pictures)
     set(QUIZ_HEADER ${arg_HEADER})
     set(QUIZ_PROGRAM ${arg_SYMBOL})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/prepare_pictures.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp @ONLY)
-    quiz_host_tool(${tool} SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp LIBS ${arg_LIBRARY})
+    quiz_host_tool(${tool} SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp LIBS ${arg_LIBRARY} quiz_widgets)
 
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_PROGRAM}_prepared)
     set(outputs)

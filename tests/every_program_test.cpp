@@ -5,7 +5,7 @@
 #include "all_programs.h"
 #include "live_window.h"
 #include "screen_reader.h"
-#include "spoken_names.h"
+#include "accessibility/spoken_names.h"
 
 #include <QApplication>
 #include <QSet>

@@ -9,10 +9,10 @@
 //   QUIZ_FUZZ_EVENTS  events per program; default 3000
 
 #include "all_programs.h"
-#include "cell_edit.h"
+#include "widgets/cell_edit.h"
 #include "live_window.h"
 #include "screen_reader.h"
-#include "spoken_names.h"
+#include "accessibility/spoken_names.h"
 
 #include <QApplication>
 #include <QClipboard>

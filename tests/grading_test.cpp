@@ -1,6 +1,6 @@
 // The grading engine on its own, against a fake window.
 
-#include "grading.h"
+#include "model/grading.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // clipping, focus and the routing of clicks.
 
 #include "live_window.h"
-#include "picture.h"
+#include "widgets/picture.h"
 #include "sample_program.h"
 
 #include <QApplication>

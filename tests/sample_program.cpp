@@ -1,7 +1,7 @@
 #include "sample_program.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace sample {
 

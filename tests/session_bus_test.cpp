@@ -1,6 +1,6 @@
 // The session bus a quiz hands to the toolkit: none is autolaunched where the
 // session has none, and one whose daemon does not answer is not waited for.
-#include "session_bus.h"
+#include "platform/session_bus.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,7 +4,7 @@
 // size, and the pupil's answers are graded.
 
 #include "live_window.h"
-#include "platform_choice.h"
+#include "platform/platform_choice.h"
 #include "space_keyword.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // sample quiz with one thing broken at a time; and what it resolves.
 
 #include "sample_program.h"
-#include "wiring.h"
+#include "model/wiring.h"
 
 #include <QTest>
 

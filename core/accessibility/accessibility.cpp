@@ -1,9 +1,9 @@
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
-#include "cell_edit.h"
-#include "picture_view.h"
-#include "qt_text.h"
-#include "spoken_names.h"
+#include "widgets/cell_edit.h"
+#include "widgets/picture_view.h"
+#include "widgets/qt_text.h"
+#include "accessibility/spoken_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -3,7 +3,7 @@
 // for the controls that grade, exit and show the mark, and an announcement
 // of every new mark. Nothing of this changes what the window shows.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 #include <string_view>
 

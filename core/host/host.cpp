@@ -1,14 +1,14 @@
-#include "host.h"
+#include "host/host.h"
 
-#include "accessibility.h"
-#include "controls.h"
-#include "frame_margins.h"
-#include "look.h"
-#include "qt_text.h"
-#include "picture_view.h"
-#include "platform_choice.h"
-#include "program_identity.h"
-#include "session_bus.h"
+#include "accessibility/accessibility.h"
+#include "widgets/controls.h"
+#include "platform/frame_margins.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+#include "widgets/picture_view.h"
+#include "platform/platform_choice.h"
+#include "host/program_identity.h"
+#include "platform/session_bus.h"
 
 #include <QAbstractButton>
 #include <QApplication>

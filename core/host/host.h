@@ -7,11 +7,11 @@
 // long as they live. Every program's description is a constant with static
 // storage, which is what this relies on.
 
-#include "form_spec.h"
-#include "grading.h"
-#include "quiz_program.h"
-#include "twips.h"
-#include "wiring.h"
+#include "model/form_spec.h"
+#include "model/grading.h"
+#include "model/quiz_program.h"
+#include "widgets/twips_rect.h"
+#include "model/wiring.h"
 
 #include <QString>
 #include <QWidget>

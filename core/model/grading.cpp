@@ -1,4 +1,4 @@
-#include "grading.h"
+#include "model/grading.h"
 
 namespace quiz {
 

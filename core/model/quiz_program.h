@@ -2,8 +2,8 @@
 // Everything one quiz program hands to the host: its window, its grading data
 // and which controls grade and exit.
 
-#include "form_spec.h"
-#include "grading.h"
+#include "model/form_spec.h"
+#include "model/grading.h"
 
 #include <optional>
 #include <string_view>

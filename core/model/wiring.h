@@ -4,7 +4,7 @@
 // static_assert of wiringHolds beside each program) and resolved to control
 // positions once when a window is wired, so that no click looks a name up.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 #include <cstddef>
 #include <optional>

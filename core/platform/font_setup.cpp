@@ -1,5 +1,5 @@
 // Unix desktops only: fontconfig is how Qt finds fonts there.
-#include "font_setup.h"
+#include "platform/font_setup.h"
 
 #if defined(QUIZ_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>

@@ -1,5 +1,5 @@
 // The only X11-specific code of the programs lives here.
-#include "frame_margins.h"
+#include "platform/frame_margins.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Unix desktops: the session bus is a Unix socket, found as libdbus finds it.
-#include "session_bus.h"
+#include "platform/session_bus.h"
 
 #include <cerrno>
 #include <cstddef>

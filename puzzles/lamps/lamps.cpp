@@ -2,8 +2,8 @@
 
 #include "lamps.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace lamps {
 

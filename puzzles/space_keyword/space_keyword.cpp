@@ -1,7 +1,7 @@
 #include "space_keyword.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace space_keyword {
 

@@ -1,7 +1,7 @@
 #include "space_portraits.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace space_portraits {
 

@@ -1,7 +1,7 @@
 #include "weather_riddles.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace weather_riddles {
 

@@ -1,6 +1,6 @@
 #include "live_window.h"
 
-#include "look.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // Drives a live quiz window the way a pupil does, for tests: open it, type
 // into cells, click, press keys, read the mark.
 
-#include "host.h"
-#include "qt_text.h"
+#include "host/host.h"
+#include "widgets/qt_text.h"
 
 #include <QLineEdit>
 #include <QString>
