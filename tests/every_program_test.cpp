@@ -84,12 +84,12 @@ void EveryProgramTest::exitEndsTheEventLoop()
     const std::unique_ptr<QuizWindow> window = openWindow(program);
     for (const CellCheck &check : program.answerKey)
         typeInto(*window, check.cell, toQString(check.expected));
-    const QString before = shownText(*window, program.resultTarget);
+    const QString before = shownText(*window, program.markDisplay);
     QTimer::singleShot(0, window.get(), [&] { click(*window, program.exitControl); });
     QTimer::singleShot(5000, window.get(), [] { QCoreApplication::exit(99); });  // a hang fails, not blocks
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
-    QCOMPARE(shownText(*window, program.resultTarget), before);  // Exit does not grade
+    QCOMPARE(shownText(*window, program.markDisplay), before);  // Exit does not grade
 }
 
 QTEST_MAIN(EveryProgramTest)

@@ -110,7 +110,7 @@ private:
 
     void grade(bool byKeyboard)
     {
-        const QString before = shownText(*window_, program_.resultTarget);
+        const QString before = shownText(*window_, program_.markDisplay);
         QWidget *trigger = window_->control(program_.gradeTrigger);
         if (byKeyboard && qobject_cast<QPushButton *>(trigger)) {
             trigger->setFocus(Qt::TabFocusReason);
@@ -121,7 +121,7 @@ private:
         }
         ++gradings_;
         const QString expected = oracleMark(*window_, program_, before);
-        const QString shown = shownText(*window_, program_.resultTarget);
+        const QString shown = shownText(*window_, program_.markDisplay);
         ++marks_[shown];
         if (shown != expected)
             failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
@@ -184,12 +184,12 @@ private:
         if (!program_.exitControl.empty() && target == window_->control(program_.exitControl))
             return;  // ending the program is tested on its own
         const bool grades = target == window_->control(program_.gradeTrigger);
-        const QString before = shownText(*window_, program_.resultTarget);
+        const QString before = shownText(*window_, program_.markDisplay);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), point));
         if (grades) {
             ++gradings_;
             const QString expected = oracleMark(*window_, program_, before);
-            if (shownText(*window_, program_.resultTarget) != expected)
+            if (shownText(*window_, program_.markDisplay) != expected)
                 failure_ = QStringLiteral("event %1: a click on the trigger showed the wrong mark").arg(event_);
             else if (reader_.notices().value(reader_.notices().size() - 1) != markName(expected))
                 failure_ = QStringLiteral("event %1: the mark \"%2\" was not announced").arg(event_).arg(expected);

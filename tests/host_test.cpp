@@ -73,7 +73,7 @@ void HostTest::controlsSitAtTheirPixelRectangles()
     // 96 logical dots per inch: 15 twips to the pixel.
     QCOMPARE(window->size(), QSize(400, 300));
     for (const ControlSpec &spec : sample::program.form.controls) {
-        QWidget *widget = window->control(spec.name, spec.index);
+        QWidget *widget = window->control(spec.name, spec.arrayIndex);
         QVERIFY2(widget, spec.name.data());
         QCOMPARE(widget->geometry(), QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
         const QString parent = spec.parent.empty() ? QString() : toQString(spec.parent);
@@ -251,7 +251,7 @@ void HostTest::focusStartsAtLowestTabIndexAndWraps()
 void HostTest::onlyTextBoxesAndButtonsTakeFocus()
 {
     for (const ControlSpec &spec : sample::program.form.controls) {
-        QWidget *widget = window->control(spec.name, spec.index);
+        QWidget *widget = window->control(spec.name, spec.arrayIndex);
         QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus(spec.kind));
     }
     // A click on a label, picture or frame leaves the focus where it was.

@@ -116,7 +116,7 @@ void WaylandSessionTest::quizOpensInPlaceAndGrades()
         typeInto(*window, "Text" + std::to_string(i + 1), answers.mid(i, 1));
     QCOMPARE(shownText(*window, "Text7"), QStringLiteral("а"));
     click(*window, program.gradeTrigger);
-    QCOMPARE(shownText(*window, program.resultTarget), QStringLiteral("4"));
+    QCOMPARE(shownText(*window, program.markDisplay), QStringLiteral("4"));
 }
 
 int main(int argc, char **argv)

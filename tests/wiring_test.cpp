@@ -53,11 +53,11 @@ void WiringTest::faultIsNamed_data()
     QTest::addRow("misspelt_trigger") << set(&QuizProgram::gradeTrigger, "Comand1") << "gradeTrigger" << "Comand1" << -1;
     QTest::addRow("trigger_is_a_label") << set(&QuizProgram::gradeTrigger, "Label1") << "gradeTrigger" << "Label1" << -1;
     QTest::addRow("picture_triggers") << set(&QuizProgram::gradeTrigger, "Image1") << "" << "" << -1;
-    QTest::addRow("mark_in_a_button") << set(&QuizProgram::resultTarget, "Command1") << "resultTarget" << "Command1" << -1;
-    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::resultTarget, "Text4") << "" << "" << -1;
+    QTest::addRow("mark_in_a_button") << set(&QuizProgram::markDisplay, "Command1") << "markDisplay" << "Command1" << -1;
+    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::markDisplay, "Text4") << "" << "" << -1;
     QTest::addRow("exit_is_a_picture") << set(&QuizProgram::exitControl, "Image2") << "exitControl" << "Image2" << -1;
     QTest::addRow("no_exit") << set(&QuizProgram::exitControl, "") << "" << "" << -1;
-    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::resultTarget, "Label9") << "resultTarget" << "Label9" << -1;
+    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::markDisplay, "Label9") << "markDisplay" << "Label9" << -1;
     QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) { program.answerKey = keyOnALabel; })
                                          << "answerKey" << "Label1" << -1;
     QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 6); })
@@ -90,7 +90,7 @@ void WiringTest::faultIsNamed()
     QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
     QCOMPARE(fault.number, number);
     // Only a missing or mistyped control leaves a window without routing.
-    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "resultTarget"
+    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "markDisplay"
                                                      && field != "exitControl" && field != "answerKey");
 }
 
@@ -100,7 +100,7 @@ void WiringTest::resolvesToTheNamedControls()
     const std::optional<Wiring> wiring = resolveWiring(sample::program);
     QVERIFY(wiring);
     QCOMPARE(controls[wiring->gradeTrigger].name, "Command1");
-    QCOMPARE(controls[wiring->resultTarget].name, "L2");
+    QCOMPARE(controls[wiring->markDisplay].name, "L2");
     QVERIFY(wiring->exitControl);
     QCOMPARE(controls[*wiring->exitControl].name, "Command2");
     QCOMPARE(wiring->answerKey.size(), sample::program.answerKey.size());

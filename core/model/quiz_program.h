@@ -21,7 +21,7 @@ struct QuizProgram {
     std::optional<PlacementRule> placement;
     AnswerKey answerKey;
     GradeScale gradeScale;
-    ResultTarget resultTarget;
+    std::string_view markDisplay;   // Label or TextBox
     std::string_view gradeTrigger;  // CommandButton or Image
     std::string_view exitControl;   // CommandButton, or empty for none
     // The quiz's name for people, as its menu entry shows it; screen readers

@@ -24,15 +24,6 @@ struct WiringFault {
     constexpr explicit operator bool() const { return !field.empty(); }
 };
 
-// Position of the control with that name (and no array index), if any.
-constexpr std::optional<ControlIndex> indexOf(const FormSpec &form, std::string_view name)
-{
-    for (ControlIndex i = 0; i < form.controls.size(); ++i)
-        if (form.controls[i].name == name && !form.controls[i].index)
-            return i;
-    return std::nullopt;
-}
-
 namespace detail {
 
 constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a, ControlKind b)
@@ -44,7 +35,7 @@ constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a
 }  // namespace detail
 
 // The first control the wiring names that is missing or of the wrong kind:
-// the grading control is a CommandButton or an Image, the mark box a Label
+// the grading control is a CommandButton or an Image, the mark display a Label
 // or a TextBox, the exit control (if any) a CommandButton, every cell of the
 // answer key a TextBox.
 constexpr WiringFault controlFault(const QuizProgram &program)
@@ -53,8 +44,8 @@ constexpr WiringFault controlFault(const QuizProgram &program)
     const FormSpec &form = program.form;
     if (!detail::isKind(form, program.gradeTrigger, CommandButton, Image))
         return {"gradeTrigger", program.gradeTrigger, "names no CommandButton or Image"};
-    if (!detail::isKind(form, program.resultTarget, Label, TextBox))
-        return {"resultTarget", program.resultTarget, "names no Label or TextBox"};
+    if (!detail::isKind(form, program.markDisplay, Label, TextBox))
+        return {"markDisplay", program.markDisplay, "names no Label or TextBox"};
     if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
         return {"exitControl", program.exitControl, "names no CommandButton"};
     for (const CellCheck &check : program.answerKey)
@@ -118,7 +109,7 @@ constexpr WiringFault wiringFault(const QuizProgram &program)
 // The controls of the wiring, found in the form.
 struct Wiring {
     ControlIndex gradeTrigger = 0;
-    ControlIndex resultTarget = 0;
+    ControlIndex markDisplay = 0;
     std::optional<ControlIndex> exitControl;
     std::vector<KeyedCell> answerKey;
 };
@@ -131,7 +122,7 @@ constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
         return std::nullopt;
     Wiring wiring{
         .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
-        .resultTarget = *indexOf(program.form, program.resultTarget),
+        .markDisplay = *indexOf(program.form, program.markDisplay),
         .exitControl = program.exitControl.empty() ? std::nullopt : indexOf(program.form, program.exitControl),
         .answerKey = {},
     };

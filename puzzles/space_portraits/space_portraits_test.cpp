@@ -1,5 +1,5 @@
 // The space portraits crossword: its grid hangs together, only the dark
-// keyword row decides the mark shown in the editable mark box, the portraits
+// keyword row decides the mark shown in the editable mark display, the portraits
 // are compiled in, and a pupil's keyboard walks the cells in order.
 
 #include "live_window.h"
@@ -101,7 +101,7 @@ void SpacePortraitsTest::grade(bool bySpace)
 void SpacePortraitsTest::descriptionIsConsistent()
 {
     QCOMPARE(clueNumbers(space_portraits::program.form), "1 2 3 4 5 6 7 8");
-    QCOMPARE(toQString(program().resultTarget), "Text48");
+    QCOMPARE(toQString(program().markDisplay), "Text48");
     QCOMPARE(findControl(form(), "Text48")->kind, ControlKind::TextBox);
 }
 
@@ -295,7 +295,7 @@ void SpacePortraitsTest::focusWalkFollowsTheTabOrder()
         order << toQString(c->name);
     QCOMPARE(order.size(), 49);
     // The dark row first, column 6 before column 5; the first cell of word 1
-    // comes after the button and the mark box.
+    // comes after the button and the mark display.
     QCOMPARE(order.mid(0, 8), QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}));
     QCOMPARE(order.mid(46), QStringList({"Command1", "Text48", "Text9"}));
 

@@ -132,7 +132,7 @@ QStringList checkDescription(const QuizProgram &program)
     QSet<QString> names;
     QSet<int> tabIndexes;
     for (const ControlSpec &control : program.form.controls) {
-        const QString name = toQString(control.name) + (control.index ? QStringLiteral("(%1)").arg(*control.index) : QString());
+        const QString name = toQString(control.name) + (control.arrayIndex ? QStringLiteral("(%1)").arg(*control.arrayIndex) : QString());
         if (names.contains(name))
             problems << QStringLiteral("name %1 twice").arg(name);
         names.insert(name);
@@ -155,9 +155,9 @@ QStringList checkDescription(const QuizProgram &program)
         if (!control || control->kind != ControlKind::TextBox)
             problems << QStringLiteral("key cell %1 is no TextBox").arg(toQString(check.cell));
     }
-    const ControlSpec *target = findControl(program.form, program.resultTarget);
+    const ControlSpec *target = findControl(program.form, program.markDisplay);
     if (!target || (target->kind != ControlKind::Label && target->kind != ControlKind::TextBox))
-        problems << QStringLiteral("the result target is no Label or TextBox");
+        problems << QStringLiteral("the mark display is no Label or TextBox");
     const ControlSpec *trigger = findControl(program.form, program.gradeTrigger);
     if (!trigger || (trigger->kind != ControlKind::CommandButton && trigger->kind != ControlKind::Image))
         problems << QStringLiteral("the grading trigger is no CommandButton or Image");

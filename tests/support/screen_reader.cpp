@@ -121,7 +121,7 @@ void ScreenReader::forget()
 
 QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &program)
 {
-    QWidget *mark = window.control(program.resultTarget);
+    QWidget *mark = window.control(program.markDisplay);
     forget();
     click(window, program.gradeTrigger);
     const int renamed = count(mark, QAccessible::NameChanged);
