@@ -126,7 +126,7 @@ private Q_SLOTS:
     void keywordCellsDoNotCount();
     void onlyThePictureGrades_data();
     void onlyThePictureGrades();
-    void markAreaShowsTheFrameUntilGraded();
+    void markDisplayShowsTheFrameUntilGraded();
     void focusWalksTheTabOrder();
 
     void screenReaderNamesTheCells_data();
@@ -363,10 +363,10 @@ void LampsTest::onlyThePictureGrades()
     QCOMPARE(shownText(*window, "Label3"), mark);
 }
 
-void LampsTest::markAreaShowsTheFrameUntilGraded()
+void LampsTest::markDisplayShowsTheFrameUntilGraded()
 {
     window = openWindow(lamps::program);
-    // The part of the mark label below the banner, in window pixels.
+    // The part of the mark display below the banner, in window pixels.
     QWidget *label = window->control("Label3");
     QWidget *banner = window->control("Image2");
     QRect area(label->mapTo(window.get(), QPoint(0, 0)), label->size());
