@@ -5,6 +5,7 @@
 
 #include "live_window.h"
 #include "platform/platform_choice.h"
+#include "platform/session_bus.h"
 #include "space_keyword.h"
 
 #include <QApplication>
@@ -121,8 +122,10 @@ void WaylandSessionTest::quizOpensInPlaceAndGrades()
 
 int main(int argc, char **argv)
 {
-    // The same choice of platform as the programs make at start-up.
+    // The same choice of platform, and of session bus, as the programs make
+    // at start-up.
     preferX11Platform();
+    settleSessionBus();
     QApplication application(argc, argv);
     WaylandSessionTest test;
     return QTest::qExec(&test, argc, argv);
