@@ -18,14 +18,19 @@ constexpr GradeBand scaleWithAGap[] = {{.low = 2, .grade = u"5"}, {.high = 0, .g
 constexpr GradeBand scaleWithAHiddenBand[] = {{.high = 2, .grade = u"2"}, {.low = 1, .grade = u"5"}};
 constexpr GradeBand scaleBeyondTheKey[] = {{.high = 2, .grade = u"2"}, {.low = 3, .grade = u"5"}};
 
-// The sample's controls with one tab index changed.
-std::vector<ControlSpec> withTabIndex(std::string_view name, std::optional<int> tabIndex)
+// The sample's controls with the one of that name changed.
+std::vector<ControlSpec> changed(std::string_view name, const std::function<void(ControlSpec &)> &change)
 {
     std::vector<ControlSpec> controls(sample::program.form.controls.begin(), sample::program.form.controls.end());
     for (ControlSpec &control : controls)
         if (control.name == name)
-            control.tabIndex = tabIndex;
+            change(control);
     return controls;
+}
+
+std::vector<ControlSpec> withTabIndex(std::string_view name, std::optional<int> tabIndex)
+{
+    return changed(name, [=](ControlSpec &control) { control.tabIndex = tabIndex; });
 }
 
 }  // namespace
@@ -60,6 +65,23 @@ void WiringTest::faultIsNamed_data()
     QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::markDisplay, "Label9") << "markDisplay" << "Label9" << -1;
     QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) { program.answerKey = keyOnALabel; })
                                          << "answerKey" << "Label1" << -1;
+    const auto change = [](std::string_view name, std::function<void(ControlSpec &)> how) {
+        return Breakage([=](QuizProgram &, auto &controls) { controls = changed(name, how); });
+    };
+    QTest::addRow("name_twice") << change("Label3", [](ControlSpec &c) { c.name = "Label1"; }) << "name" << "Label1"
+                                << -1;
+    QTest::addRow("array_elements_apart") << change("Label3", [](ControlSpec &c) {
+        c.name = "Label9";
+        c.arrayIndex = 0;
+    }) << "" << "" << -1;
+    QTest::addRow("parent_is_a_label") << change("Label3", [](ControlSpec &c) { c.parent = "Label1"; }) << "parent"
+                                       << "Label3" << -1;
+    QTest::addRow("parent_missing") << change("Label3", [](ControlSpec &c) { c.parent = "Frame9"; }) << "parent"
+                                    << "Label3" << -1;
+    QTest::addRow("tab_index_on_a_picture") << change("Image2", [](ControlSpec &c) { c.tabIndex = 12; }) << "tabIndex"
+                                            << "Image2" << -1;
+    QTest::addRow("tab_index_missing") << change("Frame1", [](ControlSpec &c) { c.tabIndex.reset(); }) << "tabIndex"
+                                       << "Frame1" << -1;
     QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 6); })
                                      << "tabIndex" << "L2" << 6;
     QTest::addRow("tab_index_gap") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 12); })

@@ -1,8 +1,11 @@
 #pragma once
 // The wiring of a program: the controls its grading and exit name, by name in
-// the description. It is checked when the program is compiled (a
-// static_assert of wiringHolds beside each program) and resolved to control
-// positions once when a window is wired, so that no click looks a name up.
+// the description, and the form they sit in. One set of checks (wiringFault)
+// serves both kinds of program: a constant one is checked when it is
+// compiled (a static_assert of wiringHolds beside it), one made while the
+// program runs is checked before its window is made. The wiring is resolved
+// to control positions once when a window is wired, so that no click looks a
+// name up.
 
 #include "model/quiz_program.h"
 
@@ -54,6 +57,31 @@ constexpr WiringFault controlFault(const QuizProgram &program)
     return {};
 }
 
+// A form whose controls contradict each other: a name (with its array
+// index) given twice, a parent that is no Frame, a tab index on a control
+// that takes no focus (Image, Shape) or none on one of the other kinds.
+constexpr WiringFault formFault(const FormSpec &form)
+{
+    const auto &controls = form.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec &control = controls[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (controls[j].name == control.name && controls[j].arrayIndex == control.arrayIndex)
+                return {"name", control.name, "is given to more than one control"};
+        if (control.parent != windowParent) {
+            const ControlSpec *parent = findControl(form, control.parent);
+            if (!parent || parent->kind != ControlKind::Frame)
+                return {"parent", control.name, "of this control names no Frame"};
+        }
+        const bool takesNoTabIndex = control.kind == ControlKind::Image || control.kind == ControlKind::Shape;
+        if (takesNoTabIndex && control.tabIndex)
+            return {"tabIndex", control.name, "is given to an Image or Shape, which takes no focus"};
+        if (!takesNoTabIndex && !control.tabIndex)
+            return {"tabIndex", control.name, "is missing on this control"};
+    }
+    return {};
+}
+
 // A tab index that is missing or given twice: they run 0, 1, 2, ... once each.
 constexpr WiringFault tabIndexFault(const FormSpec &form)
 {
@@ -96,10 +124,13 @@ constexpr WiringFault scaleFault(const QuizProgram &program)
     return {};
 }
 
-// The first fault of the wiring, of any of the three kinds above.
+// The first fault of the wiring, of any of the kinds above. The same check
+// serves a program compiled in (wiringHolds) and one made at run time.
 constexpr WiringFault wiringFault(const QuizProgram &program)
 {
     if (const WiringFault fault = controlFault(program))
+        return fault;
+    if (const WiringFault fault = formFault(program.form))
         return fault;
     if (const WiringFault fault = tabIndexFault(program.form))
         return fault;
