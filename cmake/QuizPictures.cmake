@@ -9,6 +9,10 @@
 
 function(quiz_add_pictures)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIBRARY;PROGRAM;HEADER;SYMBOL;PREFIX;BASE" "FILES")
+    # qt_add_resources takes an unknown target's name for a variable's.
+    if(NOT TARGET ${arg_PROGRAM})
+        message(FATAL_ERROR "quiz_add_pictures: make the program ${arg_PROGRAM} before its pictures")
+    endif()
     qt_add_resources(${arg_LIBRARY} "${arg_LIBRARY}_pictures" PREFIX ${arg_PREFIX} BASE ${arg_BASE}
         FILES ${arg_FILES})
 

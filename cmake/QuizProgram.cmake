@@ -9,13 +9,18 @@
 # build time, its window icon (assets/icons/quiz_name.svg), its test, and what
 # is installed of it (quiz_package_program: the program, its menu entry,
 # icon, manual pages and software-centre entry, from packaging/).
-# SCREENSHOT lists the keys tools/screenshots.sh types into it for docs/.
+# SCREENSHOT lists the keys (X key names, as xdotool takes them) that
+# tools/screenshots.sh types into it before grading, for docs/<folder>.png.
 # The description links the model alone; the program adds the host.
 # The program is added to the one list of programs that the rest of the build
 # and the scripts take it from (quiz_add_program_list).
 function(quiz_add_program)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;SYMBOL;TEST" "SOURCES;PICTURES;SCREENSHOT")
     string(REGEX REPLACE "^quiz_" "" folder ${arg_NAME})
+    if(NOT arg_SCREENSHOT)
+        message(FATAL_ERROR "${arg_NAME} needs SCREENSHOT: the keys tools/screenshots.sh types into it for "
+            "docs/${folder}.png, the picture its software-centre entry shows")
+    endif()
     set(library ${folder}_puzzle)
     set(header ${arg_SOURCES})
     list(FILTER header INCLUDE REGEX "\\.h$")
@@ -26,6 +31,13 @@ function(quiz_add_program)
     target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${library} PUBLIC quiz_model)
     set_target_properties(${library} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+    # The program exists before its pictures, which it gets a copy of,
+    # prepared at build time.
+    set(QUIZ_HEADER ${header})
+    set(QUIZ_PROGRAM ${arg_SYMBOL})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_main.cpp @ONLY)
+    qt_add_executable(${arg_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_main.cpp)
 
     # What a window of the quiz needs besides the core: the description and,
     # where it has pictures, the pictures compiled in (a library of their own,
@@ -41,10 +53,6 @@ function(quiz_add_program)
             PREFIX /${folder} BASE ${assets} FILES ${arg_PICTURES})
     endif()
 
-    set(QUIZ_HEADER ${header})
-    set(QUIZ_PROGRAM ${arg_SYMBOL})
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/program_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_main.cpp @ONLY)
-    qt_add_executable(${arg_NAME} ${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_main.cpp)
     target_link_libraries(${arg_NAME} PRIVATE ${window_library} quiz_host)
 
     if(BUILD_TESTING AND arg_TEST)
