@@ -1,6 +1,6 @@
-// The grading engine on its own, against a fake window.
+// The grading engine on its own, against a fake answer sheet.
 
-#include "grading.h"
+#include "model/grading.h"
 
 #include <QTest>
 
@@ -11,27 +11,22 @@ using namespace quiz;
 
 namespace {
 
-// A window that is nothing but numbered texts.
-class FakeWindow : public TextAccess {
+// Answers that are nothing but numbered texts.
+class FakeSheet : public AnswerSheet {
 public:
-    bool holds(ControlIndex control, std::u16string_view text) const override
+    bool matches(ControlIndex cell, std::u16string_view expected, Comparison rule) const override
     {
         ++reads;
-        const auto it = texts.find(control);
-        return (it == texts.end() ? std::u16string_view() : std::u16string_view(it->second)) == text;
-    }
-    void setText(ControlIndex control, std::u16string_view text) override
-    {
-        texts[control] = std::u16string(text);
-        ++writes;
+        const auto it = texts.find(cell);
+        return answerMatches(it == texts.end() ? std::u16string_view() : std::u16string_view(it->second), expected,
+                             rule);
     }
     std::map<ControlIndex, std::u16string> texts;
     mutable int reads = 0;
-    int writes = 0;
 };
 
-// Controls of the fake window.
-enum : ControlIndex { Text1, A, B, C, Mark, Other };
+// Cells of the fake sheet.
+enum : ControlIndex { Text1, A, B, C, Other };
 
 constexpr KeyedCell oneCell[] = {{Text1, u"е"}};
 
@@ -55,8 +50,8 @@ private Q_SLOTS:
     void matchIsExact();
     void bandForScore_data();
     void bandForScore();
-    void runWritesTheMark();
-    void runWithoutBandLeavesTarget();
+    void gradingGivesScoreAndMark();
+    void scoreWithoutBandGivesNoMark();
     void countsEveryCellOnce();
 };
 
@@ -82,9 +77,9 @@ void GradingTest::matchIsExact()
 {
     QFETCH(std::u16string, typed);
     QFETCH(int, score);
-    FakeWindow window;
-    window.texts[Text1] = typed;
-    QCOMPARE(scoreAnswers(oneCell, window), score);
+    FakeSheet answers;
+    answers.texts[Text1] = typed;
+    QCOMPARE(scoreAnswers(oneCell, answers), score);
 }
 
 void GradingTest::bandForScore_data()
@@ -109,39 +104,33 @@ void GradingTest::bandForScore()
     QCOMPARE(found ? QString::fromStdU16String(std::u16string(*found)) : QString(), grade);
 }
 
-void GradingTest::runWritesTheMark()
+void GradingTest::gradingGivesScoreAndMark()
 {
     constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}};
     constexpr GradeBand scale[] = {{.low = 2, .grade = u"5"}, {.grade = u"2"}};
-    FakeWindow window;
-    window.texts = {{A, u"д"}, {B, u"а"}, {Mark, u"старое"}};
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"5"));
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"5"));  // again without changes: the same mark
-    window.texts[B].clear();
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"2"));  // a cleared answer lowers it
+    FakeSheet answers;
+    answers.texts = {{A, u"д"}, {B, u"а"}};
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{2, u"5"}));
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{2, u"5"}));  // again without changes: the same
+    answers.texts[B].clear();
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{1, u"2"}));  // a cleared answer lowers it
 }
 
-void GradingTest::runWithoutBandLeavesTarget()
+void GradingTest::scoreWithoutBandGivesNoMark()
 {
     constexpr KeyedCell key[] = {{A, u"д"}};
     constexpr GradeBand scale[] = {{.low = 1, .grade = u"5"}};
-    FakeWindow window;
-    window.texts[Mark] = u"4";
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"4"));
-    QCOMPARE(window.writes, 0);
+    FakeSheet answers;
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{0, std::nullopt}));
 }
 
 void GradingTest::countsEveryCellOnce()
 {
     constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {C, u"р"}};
-    FakeWindow window;
-    window.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
-    QCOMPARE(scoreAnswers(key, window), 2);
-    QCOMPARE(window.reads, 3);  // cells outside the key are never looked at
+    FakeSheet answers;
+    answers.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
+    QCOMPARE(scoreAnswers(key, answers), 2);
+    QCOMPARE(answers.reads, 3);  // cells outside the key are never looked at
 }
 
 QTEST_APPLESS_MAIN(GradingTest)

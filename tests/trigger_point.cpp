@@ -7,8 +7,8 @@
 //   trigger_point --title PROGRAM  the quiz's name for people
 
 #include "all_programs.h"
-#include "qt_text.h"
-#include "spoken_names.h"
+#include "widgets/qt_text.h"
+#include "accessibility/spoken_names.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,25 +1,20 @@
-#include "grading.h"
+#include "model/grading.h"
 
 namespace quiz {
 
-int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window)
+int scoreAnswers(std::span<const KeyedCell> key, const AnswerSheet &answers, Comparison rule)
 {
     int score = 0;
     for (const KeyedCell &check : key)
-        score += window.holds(check.cell, check.expected) ? 1 : 0;
+        score += answers.matches(check.cell, check.expected, rule) ? 1 : 0;
     return score;
 }
 
-void showGrade(TextAccess &window, ControlIndex target, std::u16string_view grade)
+GradingResult gradeAnswers(std::span<const KeyedCell> key, const GradeScale &scale, const AnswerSheet &answers,
+                           Comparison rule)
 {
-    window.setText(target, grade);
-}
-
-void runGrading(std::span<const KeyedCell> key, const GradeScale &scale, ControlIndex target,
-                TextAccess &window)
-{
-    if (const auto grade = gradeFor(scale, scoreAnswers(key, window)))
-        showGrade(window, target, *grade);
+    const int score = scoreAnswers(key, answers, rule);
+    return {score, gradeFor(scale, score)};
 }
 
 }  // namespace quiz

@@ -1,18 +1,18 @@
 #pragma once
-// Answer checking and grading. Knows nothing of the toolkit: it reads and
-// writes the window only through TextAccess, which the host implements and a
-// test can fake. Controls are addressed by their place in the form's list,
-// found once when the program is wired (wiring.h).
+// Answer checking and grading. Knows nothing of the toolkit: it reads the
+// pupil's answers only through AnswerSheet, which the window implements and a
+// test can fake, and hands back the score and the mark; showing the mark is
+// the window's business. Controls are addressed by their place in the form's
+// list, found once when the program is wired (wiring.h).
 
-#include <cstddef>
+#include "model/form_spec.h"
+
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace quiz {
-
-// A control's position in FormSpec::controls.
-using ControlIndex = std::size_t;
 
 // One graded cell, by name as the description writes it, and the exact text
 // it must hold.
@@ -37,23 +37,43 @@ struct GradeBand {
 // Bands are tried in order; the first that holds the score wins.
 using GradeScale = std::span<const GradeBand>;
 
-// Name of the Label (caption) or TextBox (text) that shows the mark.
-using ResultTarget = std::string_view;
+// How a cell's text is compared with the text it must hold. Every quiz
+// compares exactly; a looser rule is one more value here and one more case
+// in answerMatches.
+enum class Comparison : std::uint8_t { Exact };
 
-// The window's texts as the grading engine sees them.
-class TextAccess {
+constexpr bool answerMatches(std::u16string_view given, std::u16string_view expected, Comparison rule)
+{
+    switch (rule) {
+    case Comparison::Exact:
+        return given == expected;
+    }
+    return false;
+}
+
+// The pupil's answers as the grading engine reads them: nothing more.
+class AnswerSheet {
 public:
-    virtual ~TextAccess() = default;
-    /// Whether the control's current text is exactly this one; a control
-    /// without text holds the empty text. Asked rather than read, so that no
-    /// text is copied and nothing handed out can go stale.
-    virtual bool holds(ControlIndex control, std::u16string_view text) const = 0;
-    /// Replaces the text of a TextBox or the caption of a Label.
-    virtual void setText(ControlIndex control, std::u16string_view text) = 0;
+    virtual ~AnswerSheet() = default;
+    /// Whether the cell's current text matches the expected one under the
+    /// rule (answerMatches); a control without text holds the empty text.
+    /// Asked rather than read, so that no text is copied and nothing handed
+    /// out can go stale.
+    virtual bool matches(ControlIndex cell, std::u16string_view expected, Comparison rule) const = 0;
 };
 
-// Number of cells whose text equals the expected one character for character.
-int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window);
+// What one grading gives: the number of cells that hold their answer and the
+// mark of the band that score falls in, if any.
+struct GradingResult {
+    int score = 0;
+    std::optional<std::u16string_view> mark;
+
+    friend constexpr bool operator==(const GradingResult &, const GradingResult &) = default;
+};
+
+// Number of cells whose text matches the expected one.
+int scoreAnswers(std::span<const KeyedCell> key, const AnswerSheet &answers,
+                 Comparison rule = Comparison::Exact);
 constexpr std::optional<std::u16string_view> gradeFor(const GradeScale &scale, int score)
 {
     for (const GradeBand &band : scale) {
@@ -64,10 +84,8 @@ constexpr std::optional<std::u16string_view> gradeFor(const GradeScale &scale, i
     }
     return std::nullopt;
 }
-void showGrade(TextAccess &window, ControlIndex target, std::u16string_view grade);
-// Scores, finds the band and shows its mark; with no band the target keeps
-// what it holds.
-void runGrading(std::span<const KeyedCell> key, const GradeScale &scale, ControlIndex target,
-                TextAccess &window);
+// Scores the answers and finds the band of the score.
+GradingResult gradeAnswers(std::span<const KeyedCell> key, const GradeScale &scale, const AnswerSheet &answers,
+                           Comparison rule = Comparison::Exact);
 
 }  // namespace quiz

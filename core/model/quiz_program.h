@@ -2,8 +2,8 @@
 // Everything one quiz program hands to the host: its window, its grading data
 // and which controls grade and exit.
 
-#include "form_spec.h"
-#include "grading.h"
+#include "model/form_spec.h"
+#include "model/grading.h"
 
 #include <optional>
 #include <string_view>
@@ -21,7 +21,7 @@ struct QuizProgram {
     std::optional<PlacementRule> placement;
     AnswerKey answerKey;
     GradeScale gradeScale;
-    ResultTarget resultTarget;
+    std::string_view markDisplay;   // Label or TextBox
     std::string_view gradeTrigger;  // CommandButton or Image
     std::string_view exitControl;   // CommandButton, or empty for none
     // The quiz's name for people, as its menu entry shows it; screen readers

@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "widgets/controls.h"
 
-#include "cell_edit.h"
-#include "look.h"
-#include "qt_text.h"
-#include "picture_view.h"
+#include "widgets/cell_edit.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+#include "widgets/picture_view.h"
 
 #include <QApplication>
 #include <QGroupBox>
