@@ -14,7 +14,7 @@
 # Needs Debian's orca and speech-dispatcher-espeak-ng (tools/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 driver=
 if [[ "${1:-}" == --driver ]]; then
     [[ $# -ge 3 ]] || usage
@@ -30,15 +30,16 @@ done
 if [[ -z "${QUIZ_ORCA_INSIDE:-}" ]]; then
     # A home, runtime directory and session bus of its own: the user's
     # settings, speech server and screen reader stay out of it, and checks
-    # side by side do not meet.
+    # side by side do not meet. The program finds Orca on that bus as on a
+    # pupil's desktop, and its toolkit switches accessibility on for it.
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -m 700 "$work/runtime"
     mkdir -p "$work/home/.config/speech-dispatcher"
     # Speech-dispatcher's default output is PulseAudio; where no sound server
     # runs it locks up trying, and Orca waits for it for ever. ALSA's null
-    # device takes the sound and plays nothing.
-    # One synthesizer is enough: speech-dispatcher would start every one it finds.
+    # device takes the sound and plays nothing. One synthesizer is enough:
+    # speech-dispatcher would start every one it finds.
     cat >"$work/home/.config/speech-dispatcher/speechd.conf" <<'EOF'
 AudioOutputMethod "alsa"
 AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
@@ -49,7 +50,7 @@ EOF
     # greetings; the inner part leaves what Orca said in a file.
     set +e
     env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u SPEECHD_ADDRESS \
-        HOME="$work/home" QUIZ_ORCA_INSIDE=$work XDG_RUNTIME_DIR=$work/runtime QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        HOME="$work/home" QUIZ_ORCA_INSIDE=$work XDG_RUNTIME_DIR=$work/runtime \
         dbus-run-session -- "$root/tools/desktop.sh" "$0" ${driver:+--driver "$driver"} "$@" 2>&1 \
         | grep -v -e 'fd limit' -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' >&2
     status=${PIPESTATUS[0]}
