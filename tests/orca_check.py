@@ -60,7 +60,7 @@ def expect(what, test, action=None):
     global position
     if action:
         action()
-    deadline = time.monotonic() + (3 if problems else 10)
+    deadline = time.monotonic() + (1.5 if problems else 10)
     while True:
         said = utterances()
         for index in range(position, len(said)):
