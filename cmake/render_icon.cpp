@@ -2,6 +2,7 @@
 // desktop, at build time, so that a start neither draws nor decodes it.
 //   render_icon DRAWING.svg OUT_DIR SIZE...   writes OUT_DIR/SIZE.prepared
 #include "picture.h"
+#include "svg_drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
         const int size = QByteArray(argv[i]).toInt();
         if (size <= 0)
             return 2;
-        const QImage image = quiz::renderPicture(drawing, QSize(size, size), true, 1.0);
+        const QImage image = quiz::drawSvg(drawing, QSize(size, size));
         if (image.size() != QSize(size, size)
             || !quiz::writePreparedImage(image, out.filePath(QStringLiteral("%1.prepared").arg(size))))
             return 1;
