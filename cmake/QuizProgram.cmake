@@ -42,6 +42,9 @@ function(quiz_add_program)
     endif()
 
     quiz_add_icon(PROGRAM ${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
+    if(WIN32)
+        quiz_windows_program(${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
+    endif()
     quiz_package_program(${arg_NAME})
 
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${arg_NAME})
