@@ -37,7 +37,7 @@ function(quiz_add_program)
             PREFIX /${folder} BASE ${assets} FILES ${arg_PICTURES})
     endif()
 
-    if(BUILD_TESTING AND arg_TEST)
+    if(QUIZ_NATIVE_TESTS AND arg_TEST)
         quiz_add_test(${folder}_test ${arg_TEST} LIBS ${library})
     endif()
 
