@@ -12,6 +12,13 @@ if(CMAKE_CROSSCOMPILING)
     include("${QUIZ_HOST_BUILD}/quiz_host_tools.cmake")
 endif()
 
+# The tools draw with Qt off screen, and have a runtime folder of their own
+# as Qt wants one: run them with QUIZ_TOOL_ENVIRONMENT before their command.
+set(QUIZ_TOOL_RUNTIME ${PROJECT_BINARY_DIR}/runtime)
+file(MAKE_DIRECTORY ${QUIZ_TOOL_RUNTIME})
+file(CHMOD ${QUIZ_TOOL_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(QUIZ_TOOL_ENVIRONMENT ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${QUIZ_TOOL_RUNTIME})
+
 # quiz_host_tool(TOOL SOURCES sources... LIBS libraries...)
 # Makes the tool in a native build (once, however often asked), or finds it
 # in the build machine's build in a cross build. Sets, in the caller's scope,

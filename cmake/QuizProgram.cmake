@@ -55,11 +55,14 @@ function(quiz_add_program)
 
     target_link_libraries(${arg_NAME} PRIVATE ${window_library} quiz_host)
 
-    if(BUILD_TESTING AND arg_TEST)
+    if(QUIZ_NATIVE_TESTS AND arg_TEST)
         quiz_add_test(${folder}_test ${arg_TEST} LIBS ${window_library})
     endif()
 
     quiz_add_icon(PROGRAM ${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
+    if(WIN32)
+        quiz_windows_program(${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
+    endif()
     quiz_package_program(${arg_NAME})
 
     # What the list of programs takes from each, kept on the program itself.

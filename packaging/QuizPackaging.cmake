@@ -43,10 +43,17 @@ endfunction()
 
 #   quiz_package_program(NAME)
 # Installs the program NAME with its menu entry and icon, and on Unix
-# desktops its software-centre entry; its manual pages follow once every
-# program is known (quiz_package_manual_pages).
+# desktops its software-centre entry, its manual pages following once every
+# program is known (quiz_package_manual_pages); on Windows the program alone,
+# which carries its icon.
 function(quiz_package_program name)
     set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    if(WIN32)
+        # On Windows each quiz is one self-contained program, side by side
+        # with the others; the Start menu names them (packaging/CMakeLists.txt).
+        install(TARGETS ${name} RUNTIME DESTINATION .)
+        return()
+    endif()
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${here}/${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/${name}.svg

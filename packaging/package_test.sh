@@ -33,9 +33,11 @@ for program in "${programs[@]}"; do
     done
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6svg6 fonts-liberation; do
+for library in libqt6widgets6 fonts-liberation; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The pictures are recorded at build time: no program needs Qt Svg.
+! grep -q libqt6svg <<<"$depends" || fail "Depends names Qt Svg, which no program uses: $depends"
 
 # Every tag lintian finds is either fixed or overridden with its reason.
 lintian --fail-on error,warning,info --info "$deb" 2>/dev/null || fail "lintian has objections (above)"

@@ -8,17 +8,45 @@
 //   trigger_point --heard PROGRAM  what a screen reader is told of its window:
 //                                  the window's name, then the name of each
 //                                  control in keyboard order, one a line
+//   trigger_point --caption PROGRAM  its window's caption (empty: a blank title)
+//   trigger_point --answers all|mixed PROGRAM
+//                                  for each graded cell a pupil types into,
+//                                  "X Y KEY...": its centre and the key names
+//                                  (xdotool's, on a Russian layout) that type
+//                                  its answer; all right, or a mixed set: the
+//                                  first ones right, the others wrong, as
+//                                  many right as earn the next lower mark. Then
+//                                  "mark M ALL", the mark that grading then
+//                                  shows, and the characters of every mark.
+//   trigger_point --area mark|picture PROGRAM
+//                                  "X Y W H": where the mark, or the largest
+//                                  picture, shows; for the picture, one more
+//                                  line for each text or button over it in the window, in pixels at
+//                                  96 dpi; nothing for a program without one
+//   trigger_point --placement PROGRAM
+//                                  "rule D": placed by the rule with vertical
+//                                  divisor D; "manual X Y": its client area
+//                                  at X Y (pixels at 96 dpi); "system"
+//   trigger_point --client DPI PROGRAM
+//                                  "W H": the window's client size at DPI
 
 #include "all_programs.h"
 #include "host/host.h"
+#include "model/twips.h"
 #include "widgets/qt_text.h"
+#include "widgets/twips_rect.h"
 #include "accessibility/spoken_names.h"
 
 #include <QAccessible>
 #include <QApplication>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,28 +70,159 @@ void printHeard(const quiz::QuizProgram &program)
         printName(control);
 }
 
+// The control's place in the window, in twips.
+QRect twipsOf(const quiz::FormSpec &form, const quiz::ControlSpec &control)
+{
+    QRect area(control.left, control.top, control.width, control.height);
+    for (const quiz::ControlSpec *parent = quiz::findControl(form, control.parent); parent;
+         parent = quiz::findControl(form, parent->parent))
+        area.translate(parent->left, parent->top);
+    return area;
+}
+
+// The control's centre in the window, in pixels at 96 dpi.
+std::pair<int, int> centreOf(const quiz::FormSpec &form, const quiz::ControlSpec &control)
+{
+    const QRect area = twipsOf(form, control);
+    return {(area.left() + area.width() / 2) / 15, (area.top() + area.height() / 2) / 15};
+}
+
+// The texts and buttons that lie over part of a picture.
+std::vector<const quiz::ControlSpec *> textsOver(const quiz::FormSpec &form, const quiz::ControlSpec &picture)
+{
+    const QRect area = twipsOf(form, picture);
+    std::vector<const quiz::ControlSpec *> over;
+    for (const quiz::ControlSpec &each : form.controls) {
+        const bool text = each.kind == quiz::ControlKind::Label || each.kind == quiz::ControlKind::TextBox
+                          || each.kind == quiz::ControlKind::CommandButton;
+        if (text && twipsOf(form, each).intersects(area))
+            over.push_back(&each);
+    }
+    return over;
+}
+
+// Where a control shows in the window, in pixels at 96 dpi: "X Y W H".
+void printArea(const quiz::FormSpec &form, const quiz::ControlSpec &control)
+{
+    const QRect twips = twipsOf(form, control);
+    const QRect pixels = quiz::twipsToPixels(twips.left(), twips.top(), twips.width(), twips.height(), {});
+    std::printf("%d %d %d %d\n", pixels.x(), pixels.y(), pixels.width(), pixels.height());
+}
+
 void printPoint(const quiz::FormSpec &form, const quiz::ControlSpec &control)
 {
-    int x = control.left + control.width / 2;
-    int y = control.top + control.height / 2;
-    for (const quiz::ControlSpec *parent = quiz::findControl(form, control.parent); parent;
-         parent = quiz::findControl(form, parent->parent)) {
-        x += parent->left;
-        y += parent->top;
+    const auto [x, y] = centreOf(form, control);
+    std::printf("%d %d\n", x, y);
+}
+
+// X's key names of the Russian letters а to я, as typed on a Russian layout;
+// the capitals are the same names with their last part in capitals.
+constexpr const char *russianKeys[] = {
+    "a", "be", "ve", "ghe", "de", "ie", "zhe", "ze", "i", "shorti", "ka", "el", "em", "en", "o", "pe",
+    "er", "es", "te", "u", "ef", "ha", "tse", "che", "sha", "shcha", "hardsign", "yeru", "softsign", "e",
+    "yu", "ya"};
+
+std::string keyFor(char16_t letter)
+{
+    const bool capital = letter >= u'А' && letter <= u'Я';
+    std::string name;
+    if (letter == u'ё' || letter == u'Ё')
+        name = "io";
+    else if (capital || (letter >= u'а' && letter <= u'я'))
+        name = russianKeys[letter - (capital ? u'А' : u'а')];
+    else if (letter < 0x80)
+        return std::string(1, char(letter));  // a digit or Latin letter is its own key
+    else
+        return "question";
+    if (capital)
+        for (char &c : name)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    return "Cyrillic_" + name;
+}
+
+// The keys of a wrong answer of one letter.
+std::string wrongKeyFor(std::u16string_view expected)
+{
+    return keyFor(expected == u"ъ" ? u'ь' : u'ъ');
+}
+
+int printAnswers(const quiz::QuizProgram &program, bool allRight)
+{
+    const quiz::FormSpec &form = program.form;
+    // Cells that already hold their answer, such as a keyword written in.
+    int given = 0;
+    std::vector<std::pair<const quiz::ControlSpec *, std::u16string_view>> typed;
+    for (const quiz::CellCheck &check : program.answerKey) {
+        const quiz::ControlSpec *cell = quiz::findControl(form, check.cell);
+        if (!cell)
+            return 1;
+        if (cell->text == check.expected)
+            ++given;
+        else
+            typed.emplace_back(cell, check.expected);
     }
-    std::printf("%d %d\n", x / 15, y / 15);
+    // A mixed set: as many right as still earns the next lower mark.
+    std::size_t right = typed.size();
+    const auto best = quiz::gradeFor(program.gradeScale, given + int(right));
+    while (!allRight && right > 0 && quiz::gradeFor(program.gradeScale, given + int(right)) == best)
+        --right;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto [x, y] = centreOf(form, *typed[i].first);
+        std::string keys;
+        if (i < right)
+            for (const char16_t letter : typed[i].second)
+                keys += " " + keyFor(letter);
+        else
+            keys = " " + wrongKeyFor(typed[i].second);
+        std::printf("%d %d%s\n", x, y, keys.c_str());
+    }
+    const auto mark = quiz::gradeFor(program.gradeScale, given + int(right));
+    QString marks;
+    for (const quiz::GradeBand &band : program.gradeScale)
+        marks += quiz::toQString(band.grade);
+    std::printf("mark %s %s\n", mark ? quiz::toQString(*mark).toUtf8().constData() : "-",
+                marks.toUtf8().constData());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    const char *option = argc == 3 ? argv[1] : "";
-    if (argc < 2 || argc > 3)
+    const char *option = argc >= 3 ? argv[1] : "";
+    const bool takesWhat = std::strcmp(option, "--answers") == 0 || std::strcmp(option, "--area") == 0
+                           || std::strcmp(option, "--client") == 0;
+    if (argc < 2 || argc > 4 || (argc == 4) != takesWhat)
         return 2;
     for (const ProgramEntry &entry : allPrograms()) {
         if (std::strcmp(entry.name, argv[argc - 1]) != 0)
             continue;
+        const char *what = argc == 4 ? argv[2] : "";
+        if (std::strcmp(option, "--answers") == 0)
+            return printAnswers(*entry.program, std::strcmp(what, "all") == 0);
+        if (std::strcmp(option, "--client") == 0) {
+            const double dpi = std::atof(what);
+            const QRect client = quiz::twipsToPixels(0, 0, entry.program->form.clientWidth,
+                                                     entry.program->form.clientHeight, {dpi, dpi});
+            std::printf("%d %d\n", client.width(), client.height());
+            return dpi > 0 ? 0 : 2;
+        }
+        if (std::strcmp(option, "--area") == 0) {
+            const quiz::ControlSpec *shown = std::strcmp(what, "mark") == 0
+                                                 ? quiz::findControl(entry.program->form, entry.program->markDisplay)
+                                                 : nullptr;
+            for (const quiz::ControlSpec &each : entry.program->form.controls)
+                if (std::strcmp(what, "picture") == 0 && !each.picture.empty()
+                    && (!shown || each.width * each.height > shown->width * shown->height))
+                    shown = &each;
+            if (shown) {
+                printArea(entry.program->form, *shown);
+                if (!shown->picture.empty())
+                    for (const quiz::ControlSpec *over : textsOver(entry.program->form, *shown))
+                        printArea(entry.program->form, *over);
+            }
+            return 0;
+        }
         const quiz::FormSpec &form = entry.program->form;
         const quiz::ControlSpec &control = *quiz::findControl(form, entry.program->gradeTrigger);
         if (std::strcmp(option, "--name") == 0) {
@@ -72,11 +231,21 @@ int main(int argc, char **argv)
             std::printf("%s\n", quiz::toQString(entry.program->title).toUtf8().constData());
         } else if (std::strcmp(option, "--heard") == 0) {
             printHeard(*entry.program);
+        } else if (std::strcmp(option, "--caption") == 0) {
+            std::printf("%s\n", quiz::toQString(form.caption).toUtf8().constData());
         } else if (std::strcmp(option, "--cells") == 0) {
             int cells = 0;
             for (const quiz::ControlSpec &each : form.controls)
                 cells += each.cell ? 1 : 0;
             std::printf("%d\n", cells);
+        } else if (std::strcmp(option, "--placement") == 0) {
+            if (entry.program->placement)
+                std::printf("rule %g\n", double(entry.program->placement->verticalDivisor));
+            else if (form.startPosition == quiz::StartPosition::Manual)
+                std::printf("manual %d %d\n", quiz::twipsToPixels(form.designLeft, 96.0),
+                            quiz::twipsToPixels(form.designTop, 96.0));
+            else
+                std::printf("system\n");
         } else if (argc == 2) {
             printPoint(form, control);
         } else {

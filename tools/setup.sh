@@ -36,15 +36,7 @@ packages+=(dbus-x11)
 # for a silent sound device.
 packages+=(orca speech-dispatcher-espeak-ng)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    "$root/tools/apt.sh" update -qq
-    "$root/tools/apt.sh" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/tools/ensure_packages.sh" "${packages[@]}"
 
 build=${QUIZ_BUILD_DIR:-$root/build}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then

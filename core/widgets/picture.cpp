@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QPainter>
 #include <QResource>
 
 #include <cstring>
@@ -29,8 +29,13 @@ QString preparedPath(const QString &resource)
     return resource + QLatin1String(".prepared");
 }
 
-// The pixels inside the control's thin border, if it has one.
-QSize contentPixels(const ControlSpec &control, Resolution dpi)
+// A recording: this magic, the view box and natural size, then the paint
+// commands, all in a data stream of recordingStreamVersion.
+constexpr quint32 recordingMagic = 0x515a5243;  // "QZRC"
+
+}  // namespace
+
+QSize pictureArea(const ControlSpec &control, Resolution dpi)
 {
     QRect area = twipsToPixels(control.left, control.top, control.width, control.height, dpi);
     if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle)
@@ -38,27 +43,59 @@ QSize contentPixels(const ControlSpec &control, Resolution dpi)
     return area.size();
 }
 
-}  // namespace
-
 QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, qreal ratio)
 {
     if (resource.endsWith(QLatin1String(".svg"))) {
-        // Vector pictures are drawn straight at the target size, so they stay
-        // crisp at any scale. Qt's SVG image plugin draws them, so that the
-        // SVG library is loaded only by a program that draws one at run time:
-        // on the usual screen every picture was prepared at build time.
-        QImageReader reader(resource);
-        const QSize target = stretch ? devicePixels : (QSizeF(reader.size()) * ratio).toSize();
-        if (target.isEmpty())
+        // Vector pictures are replayed straight at the target size, so they
+        // stay crisp at any scale.
+        const std::optional<Recording> recording = recordingOf(resource);
+        if (!recording)
             return {};
-        reader.setScaledSize(target);
-        QImage image = reader.read();
-        return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return replay(*recording, stretch ? devicePixels : (QSizeF(recording->naturalSize) * ratio).toSize());
     }
     QImage image(resource);
     if (stretch && !image.isNull() && image.size() != devicePixels)
         image = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+std::optional<Recording> recordingOf(const QString &resource)
+{
+    const QByteArray bytes = QResource(resource + QLatin1String(".recorded")).uncompressedData();
+    QDataStream in(bytes);
+    in.setVersion(recordingStreamVersion);
+    quint32 magic = 0;
+    Recording recording;
+    in >> magic >> recording.viewBox >> recording.naturalSize >> recording.commands;
+    if (in.status() != QDataStream::Ok || magic != recordingMagic || recording.viewBox.isEmpty())
+        return std::nullopt;
+    return recording;
+}
+
+QImage replay(const Recording &recording, QSize devicePixels)
+{
+    if (devicePixels.isEmpty())
+        return {};
+    // As Qt Svg draws into an image: premultiplied, transparent where the
+    // drawing leaves it so.
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(devicePixels.width() / recording.viewBox.width(),
+                  devicePixels.height() / recording.viewBox.height());
+    painter.drawPicture(0, 0, recording.commands);
+    return image;
+}
+
+bool writeRecording(const Recording &recording, const QString &file)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream stream(&out);
+    stream.setVersion(recordingStreamVersion);
+    stream << recordingMagic << recording.viewBox << recording.naturalSize << recording.commands;
+    return stream.status() == QDataStream::Ok && out.flush();
 }
 
 QImage preparedImage(const QString &resource)
@@ -109,7 +146,7 @@ bool writePreparedPictures(const FormSpec &form, const QString &directory)
         if (control.kind != ControlKind::Image || control.picture.empty() || !control.stretch)
             continue;
         const QString resource = toQString(control.picture);
-        const QSize size = contentPixels(control, Resolution{96.0, 96.0});
+        const QSize size = pictureArea(control, Resolution{96.0, 96.0});
         const QImage image = renderPicture(resource, size, true, 1.0);
         if (image.size() != size
             || !writePreparedImage(image, directory + QLatin1Char('/') + QFileInfo(resource).fileName()

@@ -5,11 +5,11 @@
 
 #include "lamps.h"
 #include "live_window.h"
+#include "widgets/picture.h"
 #include "screen_reader.h"
 
 #include <QApplication>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -163,9 +163,9 @@ void LampsTest::picturesAreCompiledIn()
     QFETCH(QSize, units);
     const ControlSpec *control = findControl(lamps::program.form, image.toStdString());
     QVERIFY(control && control->stretch);
-    QSvgRenderer renderer(toQString(control->picture));
-    QVERIFY2(renderer.isValid(), control->picture.data());
-    QCOMPARE(renderer.defaultSize(), units);
+    const std::optional<Recording> recording = recordingOf(toQString(control->picture));
+    QVERIFY2(recording, control->picture.data());
+    QCOMPARE(recording->naturalSize, units);
 }
 
 void LampsTest::keywordsArePrefilled_data()

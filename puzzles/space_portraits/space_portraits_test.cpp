@@ -3,12 +3,12 @@
 // are compiled in, and a pupil's keyboard walks the cells in order.
 
 #include "live_window.h"
+#include "widgets/picture.h"
 #include "screen_reader.h"
 #include "space_portraits.h"
 
 #include <QImage>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -310,9 +310,9 @@ void SpacePortraitsTest::portraitsAreCompiledIn()
     QFETCH(bool, inColour);
     const ControlSpec *described = findControl(form(), image.toStdString());
     QVERIFY(described && described->stretch);
-    QSvgRenderer renderer(toQString(described->picture));
-    QVERIFY2(renderer.isValid(), qPrintable(toQString(described->picture)));
-    QCOMPARE(renderer.defaultSize(), size);
+    const std::optional<Recording> recording = recordingOf(toQString(described->picture));
+    QVERIFY2(recording, qPrintable(toQString(described->picture)));
+    QCOMPARE(recording->naturalSize, size);
 
     // The window shows the picture: many shades, none of them the window's
     // purple showing through; colourful only where a colour portrait is due.

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the quizzes under Wine as a teacher would without administrator
+# rights, silently, and removes them again:
+#   wine_installer_check.sh INSTALLER.exe PORTABLE.zip START_MENU.tsv TEMPLATE_PREFIX
+# Every program lands in the user's programs folder, the same bytes as in
+# the portable zip;
+# the Start menu has an entry for each quiz under its Russian name
+# (START_MENU.tsv: program, entry); the uninstaller leaves no file, folder or
+# registry key behind.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [[ "${1:-}" != --inside ]]; then
+    exec "$here/../../tools/desktop.sh" "$0" --inside "$@"
+fi
+shift
+installer=$1 zip=$2 entries=$3 template=$4
+for package in "$installer" "$zip"; do
+    [[ -f "$package" ]] || { echo "no $package: make it with cpack (tools/windows/build.sh)"; exit 1; }
+done
+top=$(basename "$zip" .zip)
+
+scratch=$(mktemp -d)
+cleanup() {
+    WINEPREFIX=$scratch/prefix wineserver --kill 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "$*" >&2; exit 1; }
+cp -a "$template" "$scratch/prefix"
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)
+home=$WINEPREFIX/drive_c/users/$user
+folder=$home/AppData/Local/Programs/crossword-quizzes
+menu=$home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Кроссворды
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\crossword-quizzes'
+
+# What the prefix holds, but for the temporary folders, which Windows
+# empties itself: the uninstaller runs from a copy of itself there.
+snapshot() {
+    wineserver --wait
+    (cd "$WINEPREFIX" && find drive_c \( -path 'drive_c/windows/temp' -o -path "drive_c/users/$user/Temp" \
+        -o -path "drive_c/users/$user/AppData/Local/Temp" \) -prune -o -print | sort) >"$1"
+    wine reg query 'HKCU\Software' /s 2>/dev/null | tr -d '\r' | sort >>"$1"
+}
+snapshot "$scratch/before"
+
+wine "$installer" /S
+wineserver --wait
+while IFS=$'\t' read -r program entry; do
+    unzip -p "$zip" "$top/$program" | cmp -s - "$folder/$program" \
+        || fail "$program is not installed in $folder as the portable zip holds it"
+    [[ -f "$menu/$entry.lnk" ]] || fail "the Start menu has no entry '$entry' for $program"
+    echo "installed: $program, with the Start-menu entry '$entry'"
+done <"$entries"
+wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "the uninstaller is not registered for the user"
+
+wine "$folder/Uninstall.exe" /S
+snapshot "$scratch/after"
+if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then
+    cat "$scratch/left" >&2
+    fail "the uninstaller left the above behind"
+fi
+echo "uninstalled: nothing is left behind"
