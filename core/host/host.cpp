@@ -190,9 +190,10 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
         nameExitButton(*window.control(*found->exitControl), form.controls[*found->exitControl]);
     nameMarkDisplay(*mark, window.text(found->resultTarget));
     QObject::connect(&window, &QuizWindow::clicked, &window,
-                     [&window, mark, scale = program.gradeScale, wiring = std::move(*found)](ControlIndex clicked) {
+                     [&window, mark, scale = program.gradeScale, words = program.wordRuns,
+                      wiring = std::move(*found)](ControlIndex clicked) {
                          if (clicked == wiring.gradeTrigger) {
-                             runGrading(wiring.answerKey, scale, wiring.resultTarget, window);
+                             runGrading(wiring.answerKey, scale, wiring.resultTarget, window, words);
                              announceMark(*mark, window.text(wiring.resultTarget));
                          } else if (clicked == wiring.exitControl) {
                              exitProgram(window);

@@ -15,10 +15,12 @@ namespace quiz {
 using ControlIndex = std::size_t;
 
 // One graded cell, by name as the description writes it, and the exact text
-// it must hold.
+// it must hold; a quiz that forgives capitals or ё for е lists the other
+// texts that count as right too.
 struct CellCheck {
     std::string_view cell;
     std::u16string_view expected;
+    std::span<const std::u16string_view> alsoRight = {};
 };
 using AnswerKey = std::span<const CellCheck>;
 
@@ -26,7 +28,13 @@ using AnswerKey = std::span<const CellCheck>;
 struct KeyedCell {
     ControlIndex cell = 0;
     std::u16string_view expected;
+    std::span<const std::u16string_view> alsoRight = {};
 };
+
+// Where a point is a whole word: the key's cells taken in runs of these
+// lengths, each run a point when every cell in it is right. Empty: every
+// cell is a point.
+using WordRuns = std::span<const int>;
 
 // Inclusive score bounds; an unset bound is open.
 struct GradeBand {
@@ -52,8 +60,9 @@ public:
     virtual void setText(ControlIndex control, std::u16string_view text) = 0;
 };
 
-// Number of cells whose text equals the expected one character for character.
-int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window);
+// Number of cells whose text equals the expected one (or another right one)
+// character for character; of whole words, with word runs.
+int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window, WordRuns words = {});
 constexpr std::optional<std::u16string_view> gradeFor(const GradeScale &scale, int score)
 {
     for (const GradeBand &band : scale) {
@@ -68,6 +77,6 @@ void showGrade(TextAccess &window, ControlIndex target, std::u16string_view grad
 // Scores, finds the band and shows its mark; with no band the target keeps
 // what it holds.
 void runGrading(std::span<const KeyedCell> key, const GradeScale &scale, ControlIndex target,
-                TextAccess &window);
+                TextAccess &window, WordRuns words = {});
 
 }  // namespace quiz

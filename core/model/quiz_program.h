@@ -27,6 +27,14 @@ struct QuizProgram {
     // The quiz's name for people, as its menu entry shows it; screen readers
     // say it for the window, whose caption may be empty.
     std::u16string_view title;
+    // Set where whole words earn the points (grading.h); empty: every cell.
+    WordRuns wordRuns = {};
 };
+
+// The most points a pupil can earn.
+constexpr int mostPoints(const QuizProgram &program)
+{
+    return int(program.wordRuns.empty() ? program.answerKey.size() : program.wordRuns.size());
+}
 
 }  // namespace quiz

@@ -1,0 +1,309 @@
+#include "quizfile/form_layout.h"
+
+#include "quizfile/marks.h"
+
+#include <algorithm>
+
+namespace quiz::quizfile {
+
+namespace {
+
+constexpr int margin = 240;
+constexpr int rowHeight = 615;  // the bottom row's buttons and mark
+constexpr int clueWidth = 5400;
+constexpr int lineHeight = 255;      // of the clue text's font
+constexpr int averageCharWidth = 110;
+constexpr int largestPictureHeight = 1800;
+
+constexpr ColorSpec windowColor = rgb(0xDDEBF7);
+// Keyword cells: red letters on pale green, as in the built-in quizzes.
+constexpr ColorSpec keywordBack = rgb(0xE6FDEE);
+constexpr ColorSpec keywordFore = rgb(0xFF0000);
+
+// Twips on the pixel grid at 96 dpi, so that nothing is rounded unevenly.
+int onPixels(int twips)
+{
+    return twips / 15 * 15;
+}
+
+// Height of a text wrapped to the width, estimated from an average letter.
+int textHeight(const QString &text, int width)
+{
+    const int perLine = std::max(1, width / averageCharWidth);
+    int lines = 0;
+    for (const QString &line : text.split(u'\n'))
+        lines += 1 + int(line.size()) / perLine;
+    return lines * lineHeight + lineHeight / 2;
+}
+
+QString clueText(const Crossword &crossword)
+{
+    QStringList lines;
+    for (const bool across : {true, false}) {
+        QStringList group;
+        for (const Clue &clue : crossword.clues)
+            if (clue.across == across)
+                group << QStringLiteral("%1. %2").arg(clue.number).arg(clue.text);
+        if (group.isEmpty())
+            continue;
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << (across ? crossword.acrossHeading : crossword.downHeading) << group;
+    }
+    return lines.join(u'\n');
+}
+
+class FormBuilder {
+    struct Placed {
+        int row;
+        int column;
+        std::string_view name;
+    };
+
+public:
+    FormBuilder(const Crossword &crossword, QuizDocument &document) : crossword_(crossword), document_(document) {}
+
+    void build(const std::vector<ShownPicture> &pictures)
+    {
+        const int rows = crossword_.height + 1;  // a row and a column for the clue numbers
+        const int columns = crossword_.width + 1;
+        const int gridBudget = largestClientHeight - 3 * margin - rowHeight;
+        pitch_ = onPixels(std::clamp(std::min(gridBudget / rows, (largestClientWidth - clueWidth - 3 * margin) / columns),
+                                     300, 480));
+        gridLeft_ = margin + pitch_;
+        gridTop_ = margin + pitch_;
+        addCells();
+        const int gridRight = gridLeft_ + crossword_.width * pitch_ + 15;
+        const int gridBottom = gridTop_ + crossword_.height * pitch_ + 15;
+
+        // The clue column: pictures first, then the clues in what is left.
+        const int clueLeft = gridRight + margin;
+        int top = margin;
+        int imageNumber = 0;
+        for (const ShownPicture &shown : pictures) {
+            const QSize size = shown.picture.size;
+            const double scale = std::min({1.0, double(clueWidth) / (size.width() * 15.0),
+                                           double(largestPictureHeight) / (size.height() * 15.0)});
+            const int width = onPixels(int(size.width() * 15 * scale));
+            const int height = onPixels(int(size.height() * 15 * scale));
+            add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)),
+                 .left = clueLeft, .top = top, .width = std::max(15, width), .height = std::max(15, height),
+                 .picture = document_.keepName(shown.picture.path), .stretch = true});
+            top += height + 60;
+            if (!shown.caption.isEmpty()) {
+                addLabel(shown.caption, clueLeft, top, clueWidth, lineHeight, 9);
+                top += lineHeight + 60;
+            }
+        }
+        const QString clues = clueText(crossword_);
+        const int bottomLimit = largestClientHeight - 2 * margin - rowHeight;
+        const int wanted = textHeight(clues, clueWidth);
+        const int clueHeight = std::max(gridBottom - top, std::min(wanted, bottomLimit - top));
+        ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, std::max(clueHeight, 2 * lineHeight), 10);
+        text.scrolls = true;
+        const int contentBottom = std::max(gridBottom, text.top + text.height);
+        const int clientWidth = std::max(clueLeft + clueWidth + margin, 6000);
+        addBottomRow(contentBottom + margin, clientWidth);
+
+        document_.program_.form = {
+            .caption = document_.keep(crossword_.title),
+            .clientWidth = clientWidth,
+            .clientHeight = contentBottom + 2 * margin + rowHeight,
+            .startPosition = StartPosition::SystemDefault,
+            .backColor = windowColor,
+            .borderStyle = FormBorderStyle::FixedSingle,
+            .minButton = true,
+            .maxButton = false,
+            .controls = document_.controls,
+        };
+        document_.program_.placement = PlacementRule{2.0f};
+        document_.program_.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
+        addKey();
+        addBands();
+    }
+
+private:
+    std::string_view name(const QString &text) { return document_.keepName(text); }
+
+    ControlSpec &add(ControlSpec control)
+    {
+        if (control.kind != ControlKind::Image && control.kind != ControlKind::Shape)
+            control.tabIndex = nextTab_++;
+        document_.controls.push_back(control);
+        return document_.controls.back();
+    }
+
+    ControlSpec &addLabel(const QString &caption, int left, int top, int width, int height, double points)
+    {
+        return add({.kind = ControlKind::Label, .name = name(QStringLiteral("Label%1").arg(++labels_)), .left = left,
+                    .top = top, .width = width, .height = height, .caption = document_.keep(caption),
+                    .font = FontSpec{.face = "Arial", .size = points}, .backStyle = BackStyle::Transparent});
+    }
+
+    bool openAt(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && row < crossword_.height && column < crossword_.width
+               && crossword_.at(row, column).open;
+    }
+
+    void addCells()
+    {
+        const FontSpec cellFont{.face = "MS Sans Serif", .size = 18.0 * pitch_ / 480};
+        const FontSpec numberFont{.face = "Arial", .size = std::max(7.0, 9.0 * pitch_ / 480), .bold = true};
+        int cellNumber = 0;
+        for (int row = 0; row < crossword_.height; ++row)
+            for (int column = 0; column < crossword_.width; ++column) {
+                const Square &square = crossword_.at(row, column);
+                if (!square.open)
+                    continue;
+                const int left = gridLeft_ + column * pitch_;
+                const int top = gridTop_ + row * pitch_;
+                // The clue number stands in the free square before the
+                // word, or above it; where neither is free, in the cell.
+                const bool leftFree = !openAt(row, column - 1);
+                const bool numberInCell = square.number && !leftFree && openAt(row - 1, column);
+                QString initial = square.given;
+                if (numberInCell && initial.isEmpty())
+                    initial = QString::number(square.number);
+                ControlSpec &cell = add({
+                    .kind = ControlKind::TextBox, .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
+                    .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                    .text = document_.keep(initial),
+                    .backColor = square.keyword ? std::optional(keywordBack) : std::nullopt,
+                    .foreColor = square.keyword ? std::optional(keywordFore) : std::nullopt,
+                    .font = cellFont, .alignment = Alignment::Center,
+                    .cell = CellPlace{.row = row + 1, .column = column + 1, .clue = square.number,
+                                      .clueInCell = numberInCell && square.given.isEmpty(), .keyword = square.keyword},
+                });
+                cells_.push_back({row, column, cell.name});
+                if (square.number && !numberInCell) {
+                    ControlSpec &number =
+                        leftFree ? addLabel(QString::number(square.number), left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
+                                 : addLabel(QString::number(square.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
+                    number.font = numberFont;
+                    number.alignment = leftFree ? Alignment::Right : Alignment::Center;
+                }
+            }
+    }
+
+    void addBottomRow(int top, int clientWidth)
+    {
+        const int gradeWidth = std::max(1095, int(crossword_.gradeCaption.size()) * 120 + 360);
+        const int markWidth = 735;
+        add({.kind = ControlKind::CommandButton, .name = "Command1",
+             .left = clientWidth - margin - markWidth - margin - gradeWidth, .top = top, .width = gradeWidth,
+             .height = rowHeight, .caption = document_.keep(crossword_.gradeCaption),
+             .font = FontSpec{.face = "Arial", .size = 9.75}});
+        add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = 1095,
+             .height = rowHeight, .caption = u"Выход", .font = FontSpec{.face = "Arial", .size = 9.75}});
+        add({.kind = ControlKind::Label, .name = "L2", .left = clientWidth - margin - markWidth, .top = top,
+             .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = keywordFore,
+             .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true}, .alignment = Alignment::Center,
+             .borderStyle = BorderStyle::FixedSingle});
+        document_.program_.gradeTrigger = "Command1";
+        document_.program_.exitControl = "Command2";
+        document_.program_.resultTarget = "L2";
+    }
+
+    // The cell's letter, and what else counts as right: its capital unless
+    // case matters, ё for е (and back) where the file says they are one.
+    void addCheck(const Placed &cell)
+    {
+        const Square &square = crossword_.at(cell.row, cell.column);
+        const QString expected = crossword_.caseMatters ? square.letter : square.letter.toLower();
+        QStringList variants{expected};
+        const QString lower = expected.toLower();
+        if (crossword_.yoIsYe && (lower == u"е" || lower == u"ё")) {
+            const QString other = lower == u"е" ? QStringLiteral("ё") : QStringLiteral("е");
+            variants << (expected.front().isUpper() ? other.toUpper() : other);
+        }
+        if (!crossword_.caseMatters)
+            for (const QString &variant : QStringList(variants))
+                variants << variant.toUpper() << variant.toLower();
+        variants.removeDuplicates();
+        variants.removeAll(expected);
+        std::vector<std::u16string_view> others;
+        for (const QString &variant : variants)
+            others.push_back(document_.keep(variant));
+        document_.alsoRight.push_back(std::move(others));
+        document_.key.push_back({cell.name, document_.keep(expected), document_.alsoRight.back()});
+    }
+
+    void addKey()
+    {
+        for (const Placed &cell : cells_) {
+            const Square &square = crossword_.at(cell.row, cell.column);
+            if (!square.given.isEmpty())
+                continue;
+            if (crossword_.counting == Counting::KeywordCells && !square.keyword)
+                continue;
+            if (crossword_.counting != Counting::WholeWords)
+                addCheck(cell);
+        }
+        if (crossword_.counting == Counting::WholeWords)
+            addWords();
+        document_.program_.answerKey = document_.key;
+        document_.program_.wordRuns = document_.wordRuns;
+    }
+
+    // Every run of two or more cells across, then down, is a word.
+    void addWords()
+    {
+        const auto placed = [this](int row, int column) -> const Placed * {
+            for (const Placed &cell : cells_)
+                if (cell.row == row && cell.column == column)
+                    return &cell;
+            return nullptr;
+        };
+        for (const bool across : {true, false})
+            for (int line = 0; line < (across ? crossword_.height : crossword_.width); ++line) {
+                std::vector<const Placed *> run;
+                const int length = across ? crossword_.width : crossword_.height;
+                for (int at = 0; at <= length; ++at) {
+                    const Placed *cell = at < length ? (across ? placed(line, at) : placed(at, line)) : nullptr;
+                    if (cell) {
+                        run.push_back(cell);
+                        continue;
+                    }
+                    int graded = 0;
+                    if (run.size() >= 2)
+                        for (const Placed *inRun : run)
+                            if (crossword_.at(inRun->row, inRun->column).given.isEmpty()) {
+                                addCheck(*inRun);
+                                ++graded;
+                            }
+                    if (graded > 0)
+                        document_.wordRuns.push_back(graded);
+                    run.clear();
+                }
+            }
+    }
+
+    void addBands()
+    {
+        std::vector<MarkBand> marks = crossword_.marks;
+        const int most = mostPoints(document_.program_);
+        sortBands(marks, most);
+        for (const MarkBand &band : marks)
+            document_.bands.push_back({.low = leastPoints(band, most), .grade = document_.keep(band.mark)});
+        document_.program_.gradeScale = document_.bands;
+    }
+
+    const Crossword &crossword_;
+    QuizDocument &document_;
+    int pitch_ = 480;
+    int gridLeft_ = 0;
+    int gridTop_ = 0;
+    int nextTab_ = 0;
+    int labels_ = 0;
+    std::vector<Placed> cells_;
+};
+
+}  // namespace
+
+void layOutForm(const Crossword &crossword, const std::vector<ShownPicture> &pictures, QuizDocument &document)
+{
+    FormBuilder(crossword, document).build(pictures);
+}
+
+}  // namespace quiz::quizfile

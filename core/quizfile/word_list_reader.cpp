@@ -1,0 +1,208 @@
+#include "quizfile/word_list_reader.h"
+
+#include "quizfile/keyword_layout.h"
+#include "quizfile/marks.h"
+
+#include <QRegularExpression>
+
+namespace quiz::quizfile {
+
+namespace {
+
+// A setting's name as the teacher may write it: any case, any spaces, ё or е.
+QString settingName(const QString &text)
+{
+    QString name = text.simplified().toLower();
+    name.replace(u'ё', u'е');
+    return name;
+}
+
+bool isWord(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (!c.isLetter())
+            return false;
+    return true;
+}
+
+// "5 от 90%, 4 от 70%, 3 от 50%, 2 от 0" (or "5 = 90 %", "5: 22").
+void readMarks(const QString &value, int line, Crossword &crossword, FileFaults &faults)
+{
+    static const QRegularExpression item(QStringLiteral(R"(^\s*(\S+?)\s*(?:от|=|:|—|–|-)?\s*(\d+\s*%?)\s*$)"));
+    for (const QString &part : value.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = item.match(part);
+        QString problem = QStringLiteral("оценку пишут так: «5 от 90%» или «5 от 26»; «%1» непонятно").arg(part.trimmed());
+        if (match.hasMatch())
+            if (const auto band = readMarkBand(match.captured(1), match.captured(2), problem)) {
+                crossword.marks.push_back(*band);
+                continue;
+            }
+        faults.push_back({linePlace(line), problem});
+    }
+}
+
+class WordListReader {
+public:
+    explicit WordListReader(FileFaults &faults) : faults_(faults) {}
+
+    Crossword read(const QString &text)
+    {
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            readLine(lines[i].trimmed(), i + 1);
+        check();
+        if (!faults_.empty())
+            return {};
+        if (crossword_.marks.empty())
+            crossword_.marks = defaultMarks();
+        layOutKeyword(crossword_, answers_, keywordDown_);
+        return std::move(crossword_);
+    }
+
+private:
+    void fault(int line, const QString &what) { faults_.push_back({linePlace(line), what}); }
+
+    void readLine(const QString &line, int number)
+    {
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QLatin1String("//")))
+            return;
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0 && readSetting(settingName(line.left(colon)), line.mid(colon + 1).trimmed(), number))
+            return;
+        static const QRegularExpression dash(QStringLiteral("\\s*[—–-]\\s*|\\s*:\\s*"));
+        const QRegularExpressionMatch separator = dash.match(line);
+        if (!separator.hasMatch()) {
+            fault(number, QStringLiteral("непонятная строка: ответ и вопрос разделяют тире («роса — Утром бусы…»)"));
+            return;
+        }
+        readAnswer(line.left(separator.capturedStart()).trimmed(), line.mid(separator.capturedEnd()).trimmed(), number);
+    }
+
+    bool readSetting(const QString &name, const QString &value, int line)
+    {
+        const QString lower = settingName(value);
+        if (name == QLatin1String("название")) {
+            crossword_.title = value;
+        } else if (name == QLatin1String("ключевое слово")) {
+            keyword_ = value.toLower();
+            keywordLine_ = line;
+            if (!isWord(keyword_))
+                fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
+        } else if (name == QLatin1String("направление") || name == QLatin1String("ключевое слово идет")) {
+            if (lower.contains(QLatin1String("горизонт")))
+                keywordDown_ = false;
+            else if (lower.contains(QLatin1String("вертикал")))
+                keywordDown_ = true;
+            else
+                fault(line, QStringLiteral("ключевое слово идёт «по вертикали» или «по горизонтали», а не «%1»").arg(value));
+        } else if (name == QLatin1String("считать") || name == QLatin1String("оценивать")) {
+            if (lower.contains(QLatin1String("ключев")))
+                crossword_.counting = Counting::KeywordCells;
+            else if (lower.contains(QLatin1String("слов")))
+                crossword_.counting = Counting::WholeWords;
+            else if (lower.contains(QLatin1String("клетк")))
+                crossword_.counting = Counting::EveryCell;
+            else
+                fault(line, QStringLiteral("считают «все клетки», «ключевое слово» или «слова», а не «%1»").arg(value));
+        } else if (name == QLatin1String("оценки")) {
+            readMarks(value, line, crossword_, faults_);
+        } else if (name == QLatin1String("большие буквы") || name == QLatin1String("регистр")) {
+            crossword_.caseMatters = lower.startsWith(QLatin1String("важ")) || lower.startsWith(QLatin1String("учит"));
+        } else if (name == QLatin1String("е и е")) {
+            crossword_.yoIsYe = lower.contains(QLatin1String("одна")) || lower.contains(QLatin1String("один"))
+                                || lower.startsWith(QLatin1String("одинак"));
+        } else if (name == QLatin1String("кнопка")) {
+            if (!value.isEmpty())
+                crossword_.gradeCaption = value;
+        } else if (name == QLatin1String("картинка")) {
+            crossword_.picture = value;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void readAnswer(const QString &written, QString clue, int line)
+    {
+        QString picture;
+        if (const qsizetype bar = clue.lastIndexOf(u'|'); bar >= 0) {
+            picture = clue.mid(bar + 1).trimmed();
+            clue = clue.left(bar).trimmed();
+        }
+        if (!isWord(written)) {
+            fault(line, QStringLiteral("ответ «%1» — не одно слово из букв").arg(written));
+            return;
+        }
+        if (clue.isEmpty())
+            fault(line, QStringLiteral("у ответа «%1» нет вопроса").arg(written));
+        answers_.push_back({written.toLower(), -1, clue, picture});
+        written_.push_back(written);
+        answerLines_.push_back(line);
+    }
+
+    // Where the keyword's letter crosses each answer: at a capital that is
+    // that letter, else at the letter's first occurrence.
+    void check()
+    {
+        if (keyword_.isEmpty()) {
+            faults_.push_back({{}, QStringLiteral("нет строки «Ключевое слово: …»")});
+            return;
+        }
+        if (answers_.size() != std::size_t(keyword_.size())) {
+            faults_.push_back({linePlace(keywordLine_),
+                               QStringLiteral("в ключевом слове «%1» %2 букв, а ответов %3: нужен ответ на каждую букву")
+                                   .arg(keyword_)
+                                   .arg(keyword_.size())
+                                   .arg(answers_.size())});
+            return;
+        }
+        if (keyword_.size() > largestGridSide) {
+            faults_.push_back({linePlace(keywordLine_),
+                               QStringLiteral("ключевое слово длиннее %1 букв не помещается на экран").arg(largestGridSide)});
+            return;
+        }
+        for (std::size_t i = 0; i < answers_.size(); ++i) {
+            KeywordAnswer &answer = answers_[i];
+            const QChar letter = keyword_.at(qsizetype(i));
+            const QString &written = written_[i];
+            for (qsizetype k = 0; k < written.size(); ++k)
+                if (written.at(k).isUpper() && written.at(k).toLower() == letter && answer.crossing < 0)
+                    answer.crossing = int(k);
+            if (answer.crossing < 0)
+                answer.crossing = int(answer.word.indexOf(letter));
+            if (answer.crossing < 0)
+                fault(answerLines_[i], QStringLiteral("в ответе «%1» нет буквы «%2» — %3-й буквы ключевого слова")
+                                           .arg(answer.word, letter)
+                                           .arg(i + 1));
+        }
+        int before = 0;
+        int after = 0;
+        for (const KeywordAnswer &answer : answers_) {
+            before = std::max(before, answer.crossing);
+            after = std::max(after, int(answer.word.size()) - answer.crossing);
+        }
+        if (faults_.empty() && before + after > largestGridSide)
+            faults_.push_back({{}, QStringLiteral("ответы так длинны, что сетка шире %1 клеток и не помещается на экран")
+                                       .arg(largestGridSide)});
+    }
+
+    FileFaults &faults_;
+    Crossword crossword_;
+    QString keyword_;
+    int keywordLine_ = 0;
+    bool keywordDown_ = true;
+    std::vector<KeywordAnswer> answers_;
+    QStringList written_;
+    std::vector<int> answerLines_;
+};
+
+}  // namespace
+
+Crossword readWordList(const QString &text, FileFaults &faults)
+{
+    return WordListReader(faults).read(text);
+}
+
+}  // namespace quiz::quizfile
