@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include "accessibility.h"
+#include "command_line.h"
 #include "controls.h"
 #include "frame_margins.h"
 #include "look.h"
@@ -298,6 +299,13 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
 
 int runProgram(const QuizProgram &program, int argc, char **argv)
 {
+    if (const CommandLine line = readCommandLine(argc, argv, toQString(program.title)); line.exitStatus)
+        return *line.exitStatus;
+    return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
+}
+
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose)
+{
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
     // reaches the toolkit.
@@ -317,7 +325,10 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts);
 
-    const std::unique_ptr<QuizWindow> window = showProgram(program);
+    const ChosenProgram chosen = choose();
+    if (const int *status = std::get_if<int>(&chosen))
+        return *status;
+    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen));
     return app.exec();
 }
 

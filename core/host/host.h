@@ -16,7 +16,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace quiz {
@@ -85,7 +87,15 @@ void exitProgram(QuizWindow &window);
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program);
 
 // The whole program: builds, places, shows, runs; returns the exit status.
-// Command-line arguments other than the program's name are ignored.
+// --help and --version are answered without a window (command_line.h);
+// other command-line arguments are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
+
+// The program to show, or the exit status to end with instead.
+using ChosenProgram = std::variant<const QuizProgram *, int>;
+// The same start-up for a program that chooses its quiz once the toolkit is
+// up, such as from a file: the chosen program must outlive the event loop.
+// The command line is the caller's to read first.
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose);
 
 }  // namespace quiz

@@ -66,7 +66,7 @@ private:
 
     void readLine(const QString &line, int number)
     {
-        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QLatin1String("//")))
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QStringLiteral("//")))
             return;
         const qsizetype colon = line.indexOf(u':');
         if (colon > 0 && readSetting(settingName(line.left(colon)), line.mid(colon + 1).trimmed(), number))
@@ -83,40 +83,40 @@ private:
     bool readSetting(const QString &name, const QString &value, int line)
     {
         const QString lower = settingName(value);
-        if (name == QLatin1String("название")) {
+        if (name == QStringLiteral("название")) {
             crossword_.title = value;
-        } else if (name == QLatin1String("ключевое слово")) {
+        } else if (name == QStringLiteral("ключевое слово")) {
             keyword_ = value.toLower();
             keywordLine_ = line;
             if (!isWord(keyword_))
                 fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
-        } else if (name == QLatin1String("направление") || name == QLatin1String("ключевое слово идет")) {
-            if (lower.contains(QLatin1String("горизонт")))
+        } else if (name == QStringLiteral("направление") || name == QStringLiteral("ключевое слово идет")) {
+            if (lower.contains(QStringLiteral("горизонт")))
                 keywordDown_ = false;
-            else if (lower.contains(QLatin1String("вертикал")))
+            else if (lower.contains(QStringLiteral("вертикал")))
                 keywordDown_ = true;
             else
                 fault(line, QStringLiteral("ключевое слово идёт «по вертикали» или «по горизонтали», а не «%1»").arg(value));
-        } else if (name == QLatin1String("считать") || name == QLatin1String("оценивать")) {
-            if (lower.contains(QLatin1String("ключев")))
+        } else if (name == QStringLiteral("считать") || name == QStringLiteral("оценивать")) {
+            if (lower.contains(QStringLiteral("ключев")))
                 crossword_.counting = Counting::KeywordCells;
-            else if (lower.contains(QLatin1String("слов")))
+            else if (lower.contains(QStringLiteral("слов")))
                 crossword_.counting = Counting::WholeWords;
-            else if (lower.contains(QLatin1String("клетк")))
+            else if (lower.contains(QStringLiteral("клетк")))
                 crossword_.counting = Counting::EveryCell;
             else
                 fault(line, QStringLiteral("считают «все клетки», «ключевое слово» или «слова», а не «%1»").arg(value));
-        } else if (name == QLatin1String("оценки")) {
+        } else if (name == QStringLiteral("оценки")) {
             readMarks(value, line, crossword_, faults_);
-        } else if (name == QLatin1String("большие буквы") || name == QLatin1String("регистр")) {
-            crossword_.caseMatters = lower.startsWith(QLatin1String("важ")) || lower.startsWith(QLatin1String("учит"));
-        } else if (name == QLatin1String("е и е")) {
-            crossword_.yoIsYe = lower.contains(QLatin1String("одна")) || lower.contains(QLatin1String("один"))
-                                || lower.startsWith(QLatin1String("одинак"));
-        } else if (name == QLatin1String("кнопка")) {
+        } else if (name == QStringLiteral("большие буквы") || name == QStringLiteral("регистр")) {
+            crossword_.caseMatters = lower.startsWith(QStringLiteral("важ")) || lower.startsWith(QStringLiteral("учит"));
+        } else if (name == QStringLiteral("е и е")) {
+            crossword_.yoIsYe = lower.contains(QStringLiteral("одна")) || lower.contains(QStringLiteral("один"))
+                                || lower.startsWith(QStringLiteral("одинак"));
+        } else if (name == QStringLiteral("кнопка")) {
             if (!value.isEmpty())
                 crossword_.gradeCaption = value;
-        } else if (name == QLatin1String("картинка")) {
+        } else if (name == QStringLiteral("картинка")) {
             crossword_.picture = value;
         } else {
             return false;

@@ -144,6 +144,7 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     area->viewport()->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     area->viewport()->setPalette(label->palette());
     area->setWidget(label);
+    label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);  // setWidget turned it on
     return area;
 }
 
