@@ -27,14 +27,32 @@ using namespace quiz::testing;
 
 namespace {
 
+bool holdsAnswer(const QuizWindow &window, const CellCheck &check)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
+    if (!edit)
+        return false;
+    QStringList right{toQString(check.expected)};
+    for (std::u16string_view other : check.alsoRight)
+        right << toQString(other);
+    return right.contains(edit->text());
+}
+
 // The mark as computed here from the cells' texts, without the engine.
 QString oracleMark(const QuizWindow &window, const QuizProgram &program, const QString &shownBefore)
 {
     int score = 0;
-    for (const CellCheck &check : program.answerKey) {
-        const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
-        if (edit && edit->text() == toQString(check.expected))
-            ++score;
+    if (program.wordRuns.empty()) {
+        for (const CellCheck &check : program.answerKey)
+            score += holdsAnswer(window, check) ? 1 : 0;
+    } else {
+        std::size_t next = 0;
+        for (int length : program.wordRuns) {
+            int right = 0;
+            for (int i = 0; i < length; ++i)
+                right += holdsAnswer(window, program.answerKey[next++]) ? 1 : 0;
+            score += right == length ? 1 : 0;
+        }
     }
     for (const GradeBand &band : program.gradeScale)
         if ((!band.low || *band.low <= score) && (!band.high || score <= *band.high))

@@ -44,7 +44,7 @@ struct Crossword {
     QString acrossHeading = QStringLiteral("По горизонтали");
     QString downHeading = QStringLiteral("По вертикали");
     Counting counting = Counting::EveryCell;
-    std::vector<MarkBand> marks;  // highest first; the defaults when the file gives none
+    std::vector<MarkBand> marks;  // empty: the default ones
     QString gradeCaption = QStringLiteral("Оценка:");
     QString picture;           // for the whole quiz; empty: none
     bool caseMatters = false;  // a pupil with Caps Lock on is not wrong

@@ -281,8 +281,14 @@ private:
 
     void addBands()
     {
-        std::vector<MarkBand> marks = crossword_.marks;
+        // The teacher's own bands as written, where one that no score
+        // reaches is a fault; the default ones fitted to a small quiz.
         const int most = mostPoints(document_.program_);
+        std::vector<MarkBand> marks = crossword_.marks;
+        if (marks.empty()) {
+            marks = defaultMarks();
+            dropUnreachableBands(marks, most);
+        }
         sortBands(marks, most);
         for (const MarkBand &band : marks)
             document_.bands.push_back({.low = leastPoints(band, most), .grade = document_.keep(band.mark)});

@@ -16,6 +16,36 @@ QString extension(const char *name)
     return QString::fromLatin1(extensionPrefix) + QLatin1String(name);
 }
 
+// What the JSON parser found, for a teacher.
+QString jsonProblem(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("объект не закрыт: не хватает «}»");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("нет двоеточия после имени поля");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("список не закрыт: не хватает «]»");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("текст в кавычках не закрыт");
+    case QJsonParseError::IllegalNumber:
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("неверное число");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("неверный знак после «\\»");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("неверная буква в тексте");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("слишком много вложенных скобок");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("лишний текст после конца");
+    default:
+        return QStringLiteral("непонятное значение");
+    }
+}
+
 // Line and column (from 1) of a byte offset in the UTF-8 text.
 FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
 {
@@ -270,8 +300,6 @@ private:
         }
         if (root_.contains(extension("marks")) && marks.isEmpty())
             fault(extension("marks"), QStringLiteral("оценок нет"));
-        if (crossword_.marks.empty())
-            crossword_.marks = defaultMarks();
         if (const QString caption = root_[extension("grade_caption")].toString().trimmed(); !caption.isEmpty())
             crossword_.gradeCaption = caption;
         crossword_.picture = root_[extension("picture")].toString();
@@ -294,7 +322,9 @@ Crossword readIpuz(const QString &text, FileFaults &faults)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
-        faults.push_back(syntaxFault(utf8, error.offset, QStringLiteral("ошибка в записи JSON: %1").arg(error.errorString())));
+        // The parser's offset lies just past the character it stumbled on.
+        faults.push_back(syntaxFault(utf8, int(error.offset) - 1,
+                                     QStringLiteral("ошибка в записи JSON: %1").arg(jsonProblem(error.error))));
         return {};
     }
     if (!document.isObject()) {

@@ -41,8 +41,23 @@ int leastPoints(const MarkBand &band, int most)
 
 void sortBands(std::vector<MarkBand> &bands, int most)
 {
-    std::stable_sort(bands.begin(), bands.end(),
-                     [most](const MarkBand &a, const MarkBand &b) { return leastPoints(a, most) > leastPoints(b, most); });
+    // Of two bands with the same least score, the higher mark is tried
+    // first ("5" before "4"); the other is then one no score reaches.
+    std::stable_sort(bands.begin(), bands.end(), [most](const MarkBand &a, const MarkBand &b) {
+        const int pointsA = leastPoints(a, most);
+        const int pointsB = leastPoints(b, most);
+        return pointsA != pointsB ? pointsA > pointsB : a.mark > b.mark;
+    });
+}
+
+void dropUnreachableBands(std::vector<MarkBand> &bands, int most)
+{
+    sortBands(bands, most);
+    std::vector<MarkBand> kept;
+    for (const MarkBand &band : bands)
+        if (kept.empty() || leastPoints(kept.back(), most) != leastPoints(band, most))
+            kept.push_back(band);
+    bands = std::move(kept);
 }
 
 }  // namespace quiz::quizfile

@@ -18,5 +18,8 @@ int leastPoints(const MarkBand &band, int most);
 
 // Bands sorted highest first, as the grading tries them.
 void sortBands(std::vector<MarkBand> &bands, int most);
+// Sorted, and without the bands that no score reaches: for the default
+// bands of a quiz too small to tell all four marks apart.
+void dropUnreachableBands(std::vector<MarkBand> &bands, int most);
 
 }  // namespace quiz::quizfile

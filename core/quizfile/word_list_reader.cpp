@@ -55,8 +55,6 @@ public:
         check();
         if (!faults_.empty())
             return {};
-        if (crossword_.marks.empty())
-            crossword_.marks = defaultMarks();
         layOutKeyword(crossword_, answers_, keywordDown_);
         return std::move(crossword_);
     }
