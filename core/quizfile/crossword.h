@@ -22,6 +22,7 @@ struct MarkBand {
 
 struct Square {
     bool open = false;   // a cell to fill in; blocks and void squares are not
+    bool block = false;  // a dark square between words; a void square shows nothing
     QString letter;      // the expected letter of an open square
     QString given;       // a letter already written in, not graded
     int number = 0;      // the clue number it starts; 0: none

@@ -19,6 +19,7 @@ constexpr ColorSpec windowColor = rgb(0xDDEBF7);
 // Keyword cells: red letters on pale green, as in the built-in quizzes.
 constexpr ColorSpec keywordBack = rgb(0xE6FDEE);
 constexpr ColorSpec keywordFore = rgb(0xFF0000);
+constexpr ColorSpec blockColor = rgb(0x3A4A5A);
 
 // Twips on the pixel grid at 96 dpi, so that nothing is rounded unevenly.
 int onPixels(int twips)
@@ -154,10 +155,13 @@ private:
         for (int row = 0; row < crossword_.height; ++row)
             for (int column = 0; column < crossword_.width; ++column) {
                 const Square &square = crossword_.at(row, column);
-                if (!square.open)
-                    continue;
                 const int left = gridLeft_ + column * pitch_;
                 const int top = gridTop_ + row * pitch_;
+                if (square.block)
+                    add({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)), .left = left,
+                         .top = top, .width = pitch_ + 15, .height = pitch_ + 15, .backColor = blockColor});
+                if (!square.open)
+                    continue;
                 // The clue number stands in the free square before the
                 // word, or above it; where neither is free, in the cell.
                 const bool leftFree = !openAt(row, column - 1);
@@ -302,6 +306,7 @@ private:
     int gridTop_ = 0;
     int nextTab_ = 0;
     int labels_ = 0;
+    int shapes_ = 0;
     std::vector<Placed> cells_;
 };
 

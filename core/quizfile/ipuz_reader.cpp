@@ -173,7 +173,8 @@ private:
                 if (entry.isNull())
                     continue;  // a void square: no cell at all
                 const QString text = scalarText(entry);
-                if (text == block_)
+                square.block = text == block_;
+                if (square.block)
                     continue;
                 square.open = true;
                 if (text == empty_ || text.isEmpty())
