@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void gradesAsTheFileSays();
     void largestGridFitsASmallScreen_data();
     void largestGridFitsASmallScreen();
+    void cluesAreNeverCut_data();
+    void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
 };
 
@@ -79,13 +82,15 @@ LoadedQuiz load(const QByteArray &bytes, const QString &folder = QDir::tempPath(
     return loadQuizBytes(bytes, QStringLiteral("урок.txt"), folder);
 }
 
-// The clues beside the grid, in the one label that scrolls.
+// The clues beside the grid: the largest label.
 QString clueText(const QuizProgram &program)
 {
+    const ControlSpec *largest = nullptr;
     for (const ControlSpec &control : program.form.controls)
-        if (control.scrolls)
-            return toQString(control.caption);
-    return {};
+        if (control.kind == ControlKind::Label
+            && (!largest || control.width * control.height > largest->width * largest->height))
+            largest = &control;
+    return largest ? toQString(largest->caption) : QString();
 }
 
 // The expected letters of the key, in key order.
@@ -242,7 +247,10 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("an answer of two words") << utf8(catWords + QStringLiteral("два слова — нет\n"))
                                             << "урок.txt, строка 8: ответ «два слова» — не одно слово из букв";
     QTest::newRow("word-list marks") << utf8(catWords + QStringLiteral("Оценки: 5 от много, 2 от 0\n"))
-                                     << "урок.txt, строка 8: оценку пишут так: «5 от 90%» или «5 от 26»; «5 от много» непонятно";
+                                     << "урок.txt, строка 8: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
+                                        "100 %, а не «много»";
+    QTest::newRow("word-list marks without a score") << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
+                                                     << "урок.txt, строка 8: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
     QTest::newRow("answers too long")
         << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
                     .arg(QString(24, u'б'), QString(5, u'б')))
@@ -405,6 +413,44 @@ void QuizFileTest::largestGridFitsASmallScreen()
     auto *clues = window->findChild<QAbstractScrollArea *>();
     QVERIFY(clues);
     QVERIFY(clues->verticalScrollBar()->maximum() > 0);
+}
+
+void QuizFileTest::cluesAreNeverCut_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("clueLength");
+    for (const int answers : {1, 3, 8, 14, 20, 25})
+        for (const int clueLength : {10, 60, 200})
+            QTest::addRow("%d answers, clues of %d letters", answers, clueLength) << answers << clueLength;
+}
+
+void QuizFileTest::cluesAreNeverCut()
+{
+    // The layout estimates the clues' height from an average letter; where
+    // it does not scroll them, the real text must fit the label it gave.
+    QFETCH(int, answers);
+    QFETCH(int, clueLength);
+    QString file = QStringLiteral("Ключевое слово: %1\n").arg(QString(answers, u'а'));
+    const QString words = QStringLiteral("Широкий шрифт Шамшурина щедро жжёт ширину, шум ширм. ");
+    for (int i = 0; i < answers; ++i)
+        file += QStringLiteral("ба — %1\n").arg(words.repeated(clueLength / int(words.size()) + 1).left(clueLength));
+    const LoadedQuiz loaded = load(utf8(file));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    const QString clues = clueText(program);
+    for (const ControlSpec &control : program.form.controls) {
+        if (toQString(control.caption) != clues)
+            continue;
+        if (control.scrolls) {
+            QVERIFY(qobject_cast<QAbstractScrollArea *>(window->control(control.name)));
+            continue;
+        }
+        auto *label = qobject_cast<QLabel *>(window->control(control.name));
+        QVERIFY(label);
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(needed).arg(label->height())));
+    }
 }
 
 void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()

@@ -96,12 +96,16 @@ public:
                 top += lineHeight + 60;
             }
         }
+        // The clues take the height they need, with room to spare for wider
+        // letters than the estimate's; only where that does not fit does
+        // the label scroll (a scrolling label costs start-up time).
         const QString clues = clueText(crossword_);
-        const int bottomLimit = largestClientHeight - 2 * margin - rowHeight;
+        const int available = largestClientHeight - 2 * margin - rowHeight - top;
         const int wanted = textHeight(clues, clueWidth);
-        const int clueHeight = std::max(gridBottom - top, std::min(wanted, bottomLimit - top));
-        ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, std::max(clueHeight, 2 * lineHeight), 10);
-        text.scrolls = true;
+        const int roomy = wanted + wanted / 6;
+        const int clueHeight = std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight});
+        ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, clueHeight, 10);
+        text.scrolls = roomy > available;
         const int contentBottom = std::max(gridBottom, text.top + text.height);
         const int clientWidth = std::max(clueLeft + clueWidth + margin, 6000);
         addBottomRow(contentBottom + margin, clientWidth);

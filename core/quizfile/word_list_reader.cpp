@@ -3,7 +3,6 @@
 #include "quizfile/keyword_layout.h"
 #include "quizfile/marks.h"
 
-#include <QRegularExpression>
 
 namespace quiz::quizfile {
 
@@ -27,19 +26,38 @@ bool isWord(const QString &text)
     return true;
 }
 
-// "5 от 90%, 4 от 70%, 3 от 50%, 2 от 0" (or "5 = 90 %", "5: 22").
+// Where the answer ends and its clue begins: the first dash (long, short or
+// a hyphen) or colon; -1 where there is none.
+qsizetype separatorAt(const QString &line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i] == u'—' || line[i] == u'–' || line[i] == u'-' || line[i] == u':')
+            return i;
+    return -1;
+}
+
+// One band as the teacher writes it: "5 от 90%", "5 = 90 %", "5: 22", "5 22".
+std::optional<MarkBand> readMarkItem(const QString &item, QString &problem)
+{
+    QString text = item;
+    for (const QString &joiner : {QStringLiteral(" от "), QStringLiteral("="), QStringLiteral(":"), QStringLiteral("—"),
+                                  QStringLiteral("–")})
+        text.replace(joiner, QStringLiteral(" "));
+    const QStringList parts = text.simplified().split(u' ');
+    if (parts.size() < 2)
+        return std::nullopt;
+    return readMarkBand(parts.front(), parts.mid(1).join(QString()), problem);
+}
+
+// "5 от 90%, 4 от 70%, 3 от 50%, 2 от 0".
 void readMarks(const QString &value, int line, Crossword &crossword, FileFaults &faults)
 {
-    static const QRegularExpression item(QStringLiteral(R"(^\s*(\S+?)\s*(?:от|=|:|—|–|-)?\s*(\d+\s*%?)\s*$)"));
-    for (const QString &part : value.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = item.match(part);
+    for (const QString &part : value.split(u',', Qt::SkipEmptyParts)) {
         QString problem = QStringLiteral("оценку пишут так: «5 от 90%» или «5 от 26»; «%1» непонятно").arg(part.trimmed());
-        if (match.hasMatch())
-            if (const auto band = readMarkBand(match.captured(1), match.captured(2), problem)) {
-                crossword.marks.push_back(*band);
-                continue;
-            }
-        faults.push_back({linePlace(line), problem});
+        if (const auto band = readMarkItem(QStringLiteral(" ") + part + QStringLiteral(" "), problem))
+            crossword.marks.push_back(*band);
+        else
+            faults.push_back({linePlace(line), problem});
     }
 }
 
@@ -69,13 +87,12 @@ private:
         const qsizetype colon = line.indexOf(u':');
         if (colon > 0 && readSetting(settingName(line.left(colon)), line.mid(colon + 1).trimmed(), number))
             return;
-        static const QRegularExpression dash(QStringLiteral("\\s*[—–-]\\s*|\\s*:\\s*"));
-        const QRegularExpressionMatch separator = dash.match(line);
-        if (!separator.hasMatch()) {
+        const qsizetype separator = separatorAt(line);
+        if (separator < 0) {
             fault(number, QStringLiteral("непонятная строка: ответ и вопрос разделяют тире («роса — Утром бусы…»)"));
             return;
         }
-        readAnswer(line.left(separator.capturedStart()).trimmed(), line.mid(separator.capturedEnd()).trimmed(), number);
+        readAnswer(line.left(separator).trimmed(), line.mid(separator + 1).trimmed(), number);
     }
 
     bool readSetting(const QString &name, const QString &value, int line)
