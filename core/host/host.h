@@ -4,8 +4,9 @@
 //
 // Descriptions are not copied: the window, its controls and its click
 // routing refer to the FormSpec and QuizProgram they were made from for as
-// long as they live. Every program's description is a constant with static
-// storage, which is what this relies on.
+// long as they live. A built-in program's description is a constant with
+// static storage; a quiz read from a file is owned by its QuizDocument
+// (quizfile/quiz_document.h), which must outlive every window made from it.
 
 #include "form_spec.h"
 #include "grading.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Everything one quiz program hands to the host: its window, its grading data
-// and which controls grade and exit.
+// and which controls grade and exit. The fields are views: a built-in
+// program's constant data lives for the whole run, and a program read from
+// a file refers into the document that read it (quizfile/quiz_document.h).
 
 #include "form_spec.h"
 #include "grading.h"

@@ -40,6 +40,18 @@ int checkOnly(int argc, char **argv, const QString &path)
     return 0;
 }
 
+// Whether a window can open at all: on a Unix desktop only with a display
+// (or a platform chosen by hand); without one the toolkit would abort.
+bool canShowWindows()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
 QString askForFile()
 {
     return QFileDialog::getOpenFileName(
@@ -65,13 +77,26 @@ int main(int argc, char **argv)
 
     QImageReader::setAllocationLimit(pictureAllocationLimitMegabytes);
     LoadedQuiz loaded;  // lives as long as the window made from it
-    return runChosenProgram(argc, argv, [&]() -> ChosenProgram {
-        const QString path = line.files.isEmpty() ? askForFile() : line.files.front();
-        if (path.isEmpty())
-            return 0;  // the teacher changed their mind
-        loaded = loadQuizFile(path);
+    // A file named on the command line is read before the toolkit starts,
+    // so that its faults are told even where no window can open.
+    if (!line.files.isEmpty()) {
+        loaded = loadQuizFile(line.files.front());
         if (!loaded.document) {
             printLines(stderr, loaded.faults);
+            if (!canShowWindows())
+                return 2;
+        }
+    }
+    return runChosenProgram(argc, argv, [&]() -> ChosenProgram {
+        if (line.files.isEmpty()) {
+            const QString path = askForFile();
+            if (path.isEmpty())
+                return 0;  // the teacher changed their mind
+            loaded = loadQuizFile(path);
+            if (!loaded.document)
+                printLines(stderr, loaded.faults);
+        }
+        if (!loaded.document) {
             QMessageBox::critical(nullptr, QStringLiteral("Кроссворд не открывается"), loaded.faults.join(u'\n'));
             return 2;
         }
