@@ -58,6 +58,10 @@ private Q_SLOTS:
     void runWritesTheMark();
     void runWithoutBandLeavesTarget();
     void countsEveryCellOnce();
+    void otherRightTextsCount_data();
+    void otherRightTextsCount();
+    void wholeWordsScoreAPointEach_data();
+    void wholeWordsScoreAPointEach();
 };
 
 void GradingTest::matchIsExact_data()
@@ -142,6 +146,53 @@ void GradingTest::countsEveryCellOnce()
     window.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
     QCOMPARE(scoreAnswers(key, window), 2);
     QCOMPARE(window.reads, 3);  // cells outside the key are never looked at
+}
+
+void GradingTest::otherRightTextsCount_data()
+{
+    QTest::addColumn<std::u16string>("typed");
+    QTest::addColumn<int>("score");
+    QTest::newRow("the letter") << std::u16string(u"е") << 1;
+    QTest::newRow("another right text") << std::u16string(u"Ё") << 1;
+    QTest::newRow("a text in neither") << std::u16string(u"ё") << 0;
+    QTest::newRow("empty") << std::u16string() << 0;
+}
+
+void GradingTest::otherRightTextsCount()
+{
+    QFETCH(std::u16string, typed);
+    QFETCH(int, score);
+    static constexpr std::u16string_view others[] = {u"Е", u"Ё"};
+    const KeyedCell key[] = {{Text1, u"е", others}};
+    FakeWindow window;
+    window.texts[Text1] = typed;
+    QCOMPARE(scoreAnswers(key, window), score);
+}
+
+void GradingTest::wholeWordsScoreAPointEach_data()
+{
+    // Two words that share the cell B: "да" (A, B) and "ар" (B, C).
+    QTest::addColumn<std::u16string>("a");
+    QTest::addColumn<std::u16string>("b");
+    QTest::addColumn<std::u16string>("c");
+    QTest::addColumn<int>("score");
+    QTest::newRow("both") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"р") << 2;
+    QTest::newRow("one") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"x") << 1;
+    QTest::newRow("the shared letter wrong") << std::u16string(u"д") << std::u16string(u"x") << std::u16string(u"р") << 0;
+    QTest::newRow("none") << std::u16string() << std::u16string() << std::u16string() << 0;
+}
+
+void GradingTest::wholeWordsScoreAPointEach()
+{
+    QFETCH(std::u16string, a);
+    QFETCH(std::u16string, b);
+    QFETCH(std::u16string, c);
+    QFETCH(int, score);
+    constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {B, u"а"}, {C, u"р"}};
+    constexpr int words[] = {2, 2};
+    FakeWindow window;
+    window.texts = {{A, a}, {B, b}, {C, c}};
+    QCOMPARE(scoreAnswers(key, window, words), score);
 }
 
 QTEST_APPLESS_MAIN(GradingTest)

@@ -259,6 +259,11 @@ void QuizFileTest::refusesBadFiles_data()
                                         << "урок.txt: текст в UTF-16 обрывается на половине буквы";
     QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ') << "урок.txt: файл больше 1024 КБ: это не кроссворд";
     QTest::newRow("empty") << QByteArray() << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("a grading button's caption too long")
+        << utf8(catWords + QStringLiteral("Кнопка: %1\n").arg(QString(41, u'ж')))
+        << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
+    QTest::newRow("a clue too long") << utf8(QString(catWords).replace(QStringLiteral("Через реку."), QString(1001, u'ж')))
+                                     << "урок.txt, вопрос 3 по горизонтали: вопрос длиннее 1000 знаков";
 }
 
 void QuizFileTest::refusesBadFiles()
@@ -282,6 +287,7 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
     QTest::newRow("absolute") << "/etc/passwd" << outside;
     QTest::newRow("a drive") << "C:\\\\зима.png" << outside;
     QTest::newRow("web") << "https://example.org/зима.png" << outside;
+    QTest::newRow("a link out of the folder") << "ссылка.png" << outside;
     QTest::newRow("missing") << "лето.png" << "такого файла нет рядом с файлом кроссворда";
     QTest::newRow("not a picture") << "текст.png" << "это не картинка PNG или JPEG";
     QTest::newRow("too large") << "огромная.png" << "картинка 4001 × 2 точек слишком велика: самая большая — 4000 × 4000";
@@ -296,6 +302,9 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder()
     QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("зима.png")));
     QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("картинки/снег.jpg")), "JPEG");
     QImage(4001, 2, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("огромная.png")));
+    QTemporaryDir elsewhere;
+    QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("чужая.png")));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("чужая.png")), folder.filePath(QStringLiteral("ссылка.png"))));
     QFile text(folder.filePath(QStringLiteral("текст.png")));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("не картинка") > 0);
     text.close();

@@ -74,6 +74,10 @@ public:
         gridLeft_ = margin + pitch_;
         gridTop_ = margin + pitch_;
         addCells();
+        for (const ControlSpec &block : blocks_)
+            add(block);
+        addKey();
+        addBands();
         const int gridRight = gridLeft_ + crossword_.width * pitch_ + 15;
         const int gridBottom = gridTop_ + crossword_.height * pitch_ + 15;
 
@@ -123,8 +127,6 @@ public:
         };
         document_.program_.placement = PlacementRule{2.0f};
         document_.program_.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
-        addKey();
-        addBands();
     }
 
 private:
@@ -145,6 +147,12 @@ private:
                     .font = FontSpec{.face = "Arial", .size = points}, .backStyle = BackStyle::Transparent});
     }
 
+    bool blockAt(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && row < crossword_.height && column < crossword_.width
+               && crossword_.at(row, column).block;
+    }
+
     bool openAt(int row, int column) const
     {
         return row >= 0 && column >= 0 && row < crossword_.height && column < crossword_.width
@@ -161,9 +169,10 @@ private:
                 const Square &square = crossword_.at(row, column);
                 const int left = gridLeft_ + column * pitch_;
                 const int top = gridTop_ + row * pitch_;
-                if (square.block)
-                    add({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)), .left = left,
-                         .top = top, .width = pitch_ + 15, .height = pitch_ + 15, .backColor = blockColor});
+                if (square.block)  // below everything else, the clue numbers above it included
+                    blocks_.push_back({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
+                                       .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                                       .backColor = blockColor});
                 if (!square.open)
                     continue;
                 // The clue number stands in the free square before the
@@ -190,6 +199,8 @@ private:
                                  : addLabel(QString::number(square.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
                     number.font = numberFont;
                     number.alignment = leftFree ? Alignment::Right : Alignment::Center;
+                    const bool onBlock = leftFree ? blockAt(row, column - 1) : blockAt(row - 1, column);
+                    number.foreColor = onBlock ? std::optional(rgb(0xFFFFFF)) : std::nullopt;
                 }
             }
     }
@@ -197,7 +208,10 @@ private:
     void addBottomRow(int top, int clientWidth)
     {
         const int gradeWidth = std::max(1095, int(crossword_.gradeCaption.size()) * 120 + 360);
-        const int markWidth = 735;
+        qsizetype longestMark = 1;
+        for (const GradeBand &band : document_.bands)
+            longestMark = std::max(longestMark, qsizetype(band.grade.size()));
+        const int markWidth = std::max(735, int(longestMark) * 330 + 240);
         add({.kind = ControlKind::CommandButton, .name = "Command1",
              .left = clientWidth - margin - markWidth - margin - gradeWidth, .top = top, .width = gradeWidth,
              .height = rowHeight, .caption = document_.keep(crossword_.gradeCaption),
@@ -311,6 +325,7 @@ private:
     int nextTab_ = 0;
     int labels_ = 0;
     int shapes_ = 0;
+    std::vector<ControlSpec> blocks_;
     std::vector<Placed> cells_;
 };
 

@@ -14,12 +14,18 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
         return std::nullopt;
     };
     const QString cleaned = QDir::cleanPath(QString(name).replace(u'\\', u'/'));
-    if (name.contains(QLatin1String("://")) || QDir::isAbsolutePath(cleaned) || cleaned.startsWith(QLatin1String(".."))
-        || name.contains(QLatin1String("..")) || (cleaned.size() > 1 && cleaned.at(1) == u':'))
-        return fault(QStringLiteral("картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей"));
+    const QString outside =
+        QStringLiteral("картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
+    if (name.contains(QLatin1String("://")) || QDir::isAbsolutePath(cleaned) || name.contains(QLatin1String(".."))
+        || (cleaned.size() > 1 && cleaned.at(1) == u':'))
+        return fault(outside);
     const QFileInfo file(QDir(folder).filePath(cleaned));
     if (!file.isFile())
         return fault(QStringLiteral("такого файла нет рядом с файлом кроссворда"));
+    // A link that leads out of the folder counts as outside it.
+    const QString home = QFileInfo(folder).canonicalFilePath() + u'/';
+    if (!file.canonicalFilePath().startsWith(home))
+        return fault(outside);
     QImageReader reader(file.absoluteFilePath());
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")

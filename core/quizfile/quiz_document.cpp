@@ -23,6 +23,9 @@ std::string_view QuizDocument::keepName(const QString &name)
 
 namespace {
 
+constexpr qsizetype longestCaption = 40;
+constexpr qsizetype longestClue = 1000;
+
 bool looksLikeJson(const QString &text)
 {
     for (QChar c : text)
@@ -79,6 +82,17 @@ void checkContent(const Crossword &crossword, FileFaults &faults)
         faults.push_back({{}, QStringLiteral("в сетке нет ни одной клетки для ответа")});
     if (crossword.counting == Counting::KeywordCells && !anyKeyword)
         faults.push_back({{}, QStringLiteral("считать велено ключевое слово, но ключевых клеток в сетке нет")});
+    // Limits that keep the window readable and quick to lay out.
+    if (crossword.gradeCaption.size() > longestCaption)
+        faults.push_back({{}, QStringLiteral("надпись на кнопке проверки длиннее %1 знаков").arg(longestCaption)});
+    if (crossword.clues.size() > std::size_t(2 * crossword.width * crossword.height))
+        faults.push_back({{}, QStringLiteral("вопросов больше, чем слов может быть в сетке")});
+    for (const Clue &clue : crossword.clues)
+        if (clue.text.size() > longestClue) {
+            faults.push_back({cluePlace(clue.number, clue.across),
+                              QStringLiteral("вопрос длиннее %1 знаков").arg(longestClue)});
+            break;
+        }
 }
 
 }  // namespace
