@@ -53,7 +53,9 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
                                      QStringLiteral("[file]"));
     }
     const bool parsed = parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(help)) {
+    // Qt's --help-all would list the toolkit's own options, which never
+    // reach the toolkit here: it gets the same help.
+    if (parser.isSet(help) || QCoreApplication::arguments().contains(QStringLiteral("--help-all"))) {
         print(stdout, parser.helpText());
         line.exitStatus = 0;
     } else if (parser.isSet(version)) {

@@ -114,7 +114,7 @@ public:
         const int clientWidth = std::max(clueLeft + clueWidth + margin, 6000);
         addBottomRow(contentBottom + margin, clientWidth);
 
-        document_.program_.form = {
+        document_.assembled.form = {
             .caption = document_.keep(crossword_.title),
             .clientWidth = clientWidth,
             .clientHeight = contentBottom + 2 * margin + rowHeight,
@@ -125,8 +125,8 @@ public:
             .maxButton = false,
             .controls = document_.controls,
         };
-        document_.program_.placement = PlacementRule{2.0f};
-        document_.program_.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
+        document_.assembled.placement = PlacementRule{2.0f};
+        document_.assembled.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
     }
 
 private:
@@ -222,9 +222,9 @@ private:
              .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = keywordFore,
              .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true}, .alignment = Alignment::Center,
              .borderStyle = BorderStyle::FixedSingle});
-        document_.program_.gradeTrigger = "Command1";
-        document_.program_.exitControl = "Command2";
-        document_.program_.resultTarget = "L2";
+        document_.assembled.gradeTrigger = "Command1";
+        document_.assembled.exitControl = "Command2";
+        document_.assembled.resultTarget = "L2";
     }
 
     // The cell's letter, and what else counts as right: its capital unless
@@ -264,8 +264,8 @@ private:
         }
         if (crossword_.counting == Counting::WholeWords)
             addWords();
-        document_.program_.answerKey = document_.key;
-        document_.program_.wordRuns = document_.wordRuns;
+        document_.assembled.answerKey = document_.key;
+        document_.assembled.wordRuns = document_.wordRuns;
     }
 
     // Every run of two or more cells across, then down, is a word.
@@ -305,7 +305,7 @@ private:
     {
         // The teacher's own bands as written, where one that no score
         // reaches is a fault; the default ones fitted to a small quiz.
-        const int most = mostPoints(document_.program_);
+        const int most = mostPoints(document_.assembled);
         std::vector<MarkBand> marks = crossword_.marks;
         if (marks.empty()) {
             marks = defaultMarks();
@@ -314,7 +314,7 @@ private:
         sortBands(marks, most);
         for (const MarkBand &band : marks)
             document_.bands.push_back({.low = leastPoints(band, most), .grade = document_.keep(band.mark)});
-        document_.program_.gradeScale = document_.bands;
+        document_.assembled.gradeScale = document_.bands;
     }
 
     const Crossword &crossword_;

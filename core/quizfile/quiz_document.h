@@ -28,18 +28,18 @@ public:
     QuizDocument(const QuizDocument &) = delete;
     QuizDocument &operator=(const QuizDocument &) = delete;
 
-    const QuizProgram &program() const { return program_; }
+    const QuizProgram &program() const { return assembled; }
 
-    // Storage that keeps its place as it grows: views into it stay valid.
-    std::u16string_view keep(const QString &text);
+    // What the form layout fills in once, while loading; the program's
+    // views point into it.
+    std::u16string_view keep(const QString &text);  // storage that keeps its place as it grows
     std::string_view keepName(const QString &name);
-
     std::vector<ControlSpec> controls;
     std::vector<CellCheck> key;
     std::deque<std::vector<std::u16string_view>> alsoRight;
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
-    QuizProgram program_;
+    QuizProgram assembled;
 
 private:
     std::deque<std::u16string> texts_;
