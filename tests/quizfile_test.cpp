@@ -41,6 +41,8 @@ private Q_SLOTS:
     void gradesAsTheFileSays();
     void largestGridFitsASmallScreen_data();
     void largestGridFitsASmallScreen();
+    void picturesFitBesideTheClues_data();
+    void picturesFitBesideTheClues();
     void cluesAreNeverCut_data();
     void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
@@ -422,6 +424,54 @@ void QuizFileTest::largestGridFitsASmallScreen()
     auto *clues = window->findChild<QAbstractScrollArea *>();
     QVERIFY(clues);
     QVERIFY(clues->verticalScrollBar()->maximum() > 0);
+}
+
+void QuizFileTest::picturesFitBesideTheClues_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("fault");  // empty: laid out
+    QTest::newRow("one") << 1 << "";
+    QTest::newRow("three") << 3 << "";
+    QTest::newRow("eight") << 8 << "";
+    QTest::newRow("nine") << 9 << "урок.txt: картинок больше 8: столько рядом с вопросами не поместится";
+}
+
+void QuizFileTest::picturesFitBesideTheClues()
+{
+    // A tall picture for the quiz and for each clue, beside long clues: the
+    // window still fits a small screen, and nothing overlaps the clues.
+    QFETCH(int, pictures);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QImage(300, 900, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("высокая.png")));
+    QString file = QStringLiteral("Ключевое слово: %1\nКартинка: высокая.png\n").arg(QString(12, u'а'));
+    for (int i = 0; i < 12; ++i)
+        file += QStringLiteral("ба — %1%2\n")
+                    .arg(QString(40, u'ж').append(u' ').repeated(4), i + 1 < pictures ? QStringLiteral(" | высокая.png") : QString());
+    const LoadedQuiz loaded = load(utf8(file), folder.path());
+    if (!fault.isEmpty()) {
+        QCOMPARE(loaded.faults, QStringList{fault});
+        return;
+    }
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const FormSpec &form = loaded.document->program().form;
+    QVERIFY(form.clientWidth <= largestClientWidth);
+    QVERIFY(form.clientHeight <= largestClientHeight);
+    const QString clues = clueText(loaded.document->program());
+    const auto rect = [](const ControlSpec &c) { return QRect(c.left, c.top, c.width, c.height); };
+    const auto text = std::find_if(form.controls.begin(), form.controls.end(),
+                                   [&](const ControlSpec &c) { return toQString(c.caption) == clues; });
+    QVERIFY(text != form.controls.end());
+    int shown = 0;
+    for (const ControlSpec &control : form.controls) {
+        QVERIFY2(QRect(0, 0, form.clientWidth, form.clientHeight).contains(rect(control)), control.name.data());
+        if (control.kind == ControlKind::Image) {
+            ++shown;
+            QVERIFY2(!rect(control).intersects(rect(*text)), control.name.data());
+            QVERIFY(control.height > 3 * control.width / 2);  // still tall
+        }
+    }
+    QCOMPARE(shown, pictures);
 }
 
 void QuizFileTest::cluesAreNeverCut_data()

@@ -81,25 +81,11 @@ public:
         const int gridRight = gridLeft_ + crossword_.width * pitch_ + 15;
         const int gridBottom = gridTop_ + crossword_.height * pitch_ + 15;
 
-        // The clue column: pictures first, then the clues in what is left.
+        // The clue column: pictures first, two to a row, in at most half
+        // the height; then the clues in what is left.
         const int clueLeft = gridRight + margin;
         int top = margin;
-        int imageNumber = 0;
-        for (const ShownPicture &shown : pictures) {
-            const QSize size = shown.picture.size;
-            const double scale = std::min({1.0, double(clueWidth) / (size.width() * 15.0),
-                                           double(largestPictureHeight) / (size.height() * 15.0)});
-            const int width = onPixels(int(size.width() * 15 * scale));
-            const int height = onPixels(int(size.height() * 15 * scale));
-            add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)),
-                 .left = clueLeft, .top = top, .width = std::max(15, width), .height = std::max(15, height),
-                 .picture = document_.keepName(shown.picture.path), .stretch = true});
-            top += height + 60;
-            if (!shown.caption.isEmpty()) {
-                addLabel(shown.caption, clueLeft, top, clueWidth, lineHeight, 9);
-                top += lineHeight + 60;
-            }
-        }
+        addPictures(pictures, clueLeft, top);
         // The clues take the height they need, with room to spare for wider
         // letters than the estimate's; only where that does not fit does
         // the label scroll (a scrolling label costs start-up time).
@@ -131,6 +117,39 @@ public:
 
 private:
     std::string_view name(const QString &text) { return document_.keepName(text); }
+
+    // Each picture in its slot, its proportions kept, its caption under it;
+    // top moves below them.
+    void addPictures(const std::vector<ShownPicture> &pictures, int left, int &top)
+    {
+        if (pictures.empty())
+            return;
+        const int perRow = pictures.size() == 1 ? 1 : 2;
+        const int rows = (int(pictures.size()) + perRow - 1) / perRow;
+        const int slotWidth = (clueWidth - (perRow - 1) * 120) / perRow;
+        const int rowBudget = (largestClientHeight - 2 * margin - rowHeight) / 2 / rows;
+        int imageNumber = 0;
+        int rowBottom = top;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const ShownPicture &shown = pictures[i];
+            const int captionHeight = shown.caption.isEmpty() ? 0 : lineHeight + 60;
+            const int slotHeight = std::min(largestPictureHeight, rowBudget - captionHeight - 60);
+            const QSize size = shown.picture.size;
+            const double scale =
+                std::min({1.0, double(slotWidth) / (size.width() * 15.0), double(slotHeight) / (size.height() * 15.0)});
+            const int width = std::max(15, onPixels(int(size.width() * 15 * scale)));
+            const int height = std::max(15, onPixels(int(size.height() * 15 * scale)));
+            const int x = left + int(i % std::size_t(perRow)) * (slotWidth + 120);
+            const int y = top + int(i / std::size_t(perRow)) * rowBudget;
+            add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)), .left = x,
+                 .top = y, .width = width, .height = height, .picture = document_.keepName(shown.picture.path),
+                 .stretch = true});
+            if (captionHeight)
+                addLabel(shown.caption, x, y + height + 60, slotWidth, lineHeight, 9);
+            rowBottom = std::max(rowBottom, y + height + captionHeight + 60);
+        }
+        top = rowBottom;
+    }
 
     ControlSpec &add(ControlSpec control)
     {

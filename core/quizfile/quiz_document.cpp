@@ -25,6 +25,7 @@ namespace {
 
 constexpr qsizetype longestCaption = 40;
 constexpr qsizetype longestClue = 1000;
+constexpr std::size_t largestPictureCount = 8;
 
 bool looksLikeJson(const QString &text)
 {
@@ -44,6 +45,9 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
         if (!clue.picture.isEmpty())
             if (const auto picture = checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), faults))
                 pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});
+    if (pictures.size() > largestPictureCount)
+        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
+                                  .arg(largestPictureCount)});
     return pictures;
 }
 
