@@ -5,7 +5,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/tools/setup.sh"
 build=${QUIZ_BUILD_DIR:-$root/build}
-mkdir -p "$build/runtime" && chmod 700 "$build/runtime"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0

@@ -18,14 +18,14 @@ using namespace quiz::testing;
 namespace {
 
 // Texts held outside any widget, for texts longer than a cell accepts.
-class Texts : public TextAccess {
+class Texts : public AnswerSheet {
 public:
-    bool holds(ControlIndex control, std::u16string_view text) const override
+    bool matches(ControlIndex cell, std::u16string_view expected, Comparison rule) const override
     {
-        const auto it = texts.find(control);
-        return (it == texts.end() ? std::u16string_view() : std::u16string_view(it->second)) == text;
+        const auto it = texts.find(cell);
+        return answerMatches(it == texts.end() ? std::u16string_view() : std::u16string_view(it->second), expected,
+                             rule);
     }
-    void setText(ControlIndex control, std::u16string_view text) override { texts[control] = text; }
     std::map<ControlIndex, std::u16string> texts;
 };
 
@@ -48,9 +48,9 @@ void GradingBench::typicalAnswers()
     for (const CellCheck &check : program.answerKey)  // most right, some wrong
         cell(*window, check.cell)->setText(++i % 7 ? toQString(check.expected) : QStringLiteral("ё"));
     QBENCHMARK {
-        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, *window);
+        gradeWindow(*window, wiring, program);
     }
-    QCOMPARE(shownText(*window, program.resultTarget), "3");  // 44 of 51
+    QCOMPARE(shownText(*window, program.markDisplay), "3");  // 44 of 51
 }
 
 void GradingBench::longestTextInEveryCell()
@@ -63,22 +63,23 @@ void GradingBench::longestTextInEveryCell()
         edit->setText(toQString(check.expected).repeated(edit->maxLength()));
     }
     QBENCHMARK {
-        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, *window);
+        gradeWindow(*window, wiring, program);
     }
-    QCOMPARE(shownText(*window, program.resultTarget), "2");
+    QCOMPARE(shownText(*window, program.markDisplay), "2");
 }
 
 void GradingBench::megabyteInEveryCell()
 {
     const QuizProgram &program = lamps::program;
     const Wiring wiring = *resolveWiring(program);
-    Texts window;
+    Texts answers;
     for (const KeyedCell &check : wiring.answerKey)
-        window.texts[check.cell] = std::u16string(1 << 20, check.expected.front());
+        answers.texts[check.cell] = std::u16string(1 << 20, check.expected.front());
+    GradingResult result;
     QBENCHMARK {
-        runGrading(wiring.answerKey, program.gradeScale, wiring.resultTarget, window);
+        result = gradeAnswers(wiring.answerKey, program.gradeScale, answers);
     }
-    QCOMPARE(window.texts[wiring.resultTarget], std::u16string(u"2"));
+    QCOMPARE(result, (GradingResult{0, u"2"}));
 }
 
 QTEST_MAIN(GradingBench)

@@ -5,9 +5,10 @@
 #   bench/startup.sh [-n RUNS] [-w WARMUPS] [-b BUILD_DIR] [--raw FILE]
 #                    [--bus with|without|both] [--instructions auto|perf|callgrind|none]
 #                    [--program PATH [WxH]]... [--quiz FILE]... [PROGRAM...]
-# PROGRAM names one of the quizzes (all four by default); --program adds any
-# other Qt program, whose client size is taken from its own window unless
-# given; --quiz adds the quiz player opening FILE (a quiz file). Runs on a fresh virtual display with jwm (tools/desktop.sh), once
+# PROGRAM names one of the quizzes (every quiz of the build by default);
+# --program adds any other Qt program, whose client size is taken from its
+# own window unless given; --quiz adds the quiz player opening FILE (a quiz
+# file). Runs on a fresh virtual display with jwm (tools/desktop.sh), once
 # with a session bus as a desktop gives its programs (dbus-run-session) and
 # once without one (--bus chooses). Each program and its baseline run in
 # turn, WARMUPS rounds (2) unmeasured and RUNS rounds (20) measured, the order

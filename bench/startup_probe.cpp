@@ -267,25 +267,21 @@ pid_t start(const Options &options, const int goAhead[2])
     return pid;
 }
 
-}  // namespace
+// The X display the probe watches: new top-level windows are reported from
+// the moment it is opened, before the program starts.
+struct Display {
+    xcb_connection_t *connection = nullptr;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t pidAtom = XCB_ATOM_NONE;
+    uint8_t damageNotify = 0;
+};
 
-int main(int argc, char **argv)
+Display openDisplay()
 {
-    if (argc == 2 && std::string(argv[1]) == "--can-count-instructions") {
-        const int counter = instructionCounter(0);
-        if (counter < 0) {
-            std::fprintf(stderr, "startup_probe: no instruction counter here: %s\n", std::strerror(errno));
-            return 1;
-        }
-        close(counter);
-        return 0;
-    }
-    const Options options = parse(argc, argv);
-    // Whatever the program leaves behind becomes ours, to be ended with it.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-
+    Display display;
     int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
+    display.connection = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t *connection = display.connection;
     if (xcb_connection_has_error(connection))
         fail("cannot open the X display (is DISPLAY set?)");
     const xcb_query_extension_reply_t *damageExtension = xcb_get_extension_data(connection, &xcb_damage_id);
@@ -293,61 +289,123 @@ int main(int argc, char **argv)
         fail("the X server has no DAMAGE extension");
     // The server accepts DAMAGE requests only after the version handshake.
     reply(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
-    const uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
+    display.damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
 
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&screens);
-    const xcb_window_t root = screens.data->root;
-    const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
+    display.root = screens.data->root;
+    display.pidAtom = internAtom(connection, "_NET_WM_PID");
 
-    // Every new top-level window is reported here, before the program starts.
     const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     auto selected = reply(xcb_request_check(
-        connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &rootEvents)));
+        connection, xcb_change_window_attributes_checked(connection, display.root, XCB_CW_EVENT_MASK, &rootEvents)));
     if (selected)
         fail("cannot watch the root window");
+    return display;
+}
 
-    signal(SIGINT, noteInterruption);
-    signal(SIGTERM, noteInterruption);
-    signal(SIGHUP, noteInterruption);
+// The program, started and, with --instructions, counted.
+struct Program {
+    pid_t pid = 0;
+    int counter = -1;  // the instruction counter, or -1
+    Clock::time_point started;
+};
 
+Program startProgram(const Options &options)
+{
     int goAhead[2];
     if (pipe2(goAhead, O_CLOEXEC) != 0)
         fail(std::string("pipe: ") + std::strerror(errno));
-    const Clock::time_point started = Clock::now();
-    const pid_t pid = start(options, goAhead);
-    setpgid(pid, pid);  // also here, so that it holds before either side goes on
-    childPid = pid;
+    Program program;
+    program.started = Clock::now();
+    program.pid = start(options, goAhead);
+    setpgid(program.pid, program.pid);  // also here, so that it holds before either side goes on
+    childPid = program.pid;
     close(goAhead[0]);
-    const int counter = options.instructions ? instructionCounter(pid) : -1;
-    if (options.instructions && counter < 0)
+    program.counter = options.instructions ? instructionCounter(program.pid) : -1;
+    if (options.instructions && program.counter < 0)
         fail(std::string("no instruction counter here: ") + std::strerror(errno));
     close(goAhead[1]);
-    const auto deadline = started + std::chrono::duration<double>(options.timeoutSeconds);
+    return program;
+}
 
-    std::set<xcb_window_t> candidates;  // new top-level windows, not frames
-    std::set<xcb_window_t> frames;      // windows the manager put clients into
-    std::set<xcb_window_t> mappedUnseen;  // found mapped without a MapNotify
+// Follows the display's events to the program's client window and the first
+// frame drawn into it.
+class FirstFrameWatch {
+public:
+    FirstFrameWatch(const Display &display, const Program &program)
+        : clientPid(program.pid), display_(display), program_(program)
+    {
+    }
+
+    bool done() const { return frameMs >= 0; }
+    bool hasClient() const { return client != XCB_WINDOW_NONE; }
+
+    // Handles every event queued so far.
+    void takeEvents()
+    {
+        while (xcb_generic_event_t *raw = xcb_poll_for_event(display_.connection))
+            handle(reply(raw).get());
+        for (const xcb_window_t window : mappedUnseen_)
+            consider(window);
+        mappedUnseen_.clear();
+    }
+
     xcb_window_t client = XCB_WINDOW_NONE;
-    pid_t clientPid = pid;  // the process that owns it, the one measured
+    pid_t clientPid = 0;  // the process that owns it, the one measured
     double mappedMs = -1;
     double frameMs = -1;
 
+private:
+    void handle(xcb_generic_event_t *event)
+    {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            if (created->parent == display_.root && !created->override_redirect)
+                watch(created->window);
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            const auto *moved = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
+            if (candidates_.count(moved->window) && moved->parent != display_.root)
+                frames_.insert(moved->parent);
+        } else if (type == XCB_MAP_NOTIFY) {
+            consider(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            const auto *gone = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
+            if (gone->window == client)
+                fail("the window was destroyed before its first frame");
+        } else if (type == display_.damageNotify) {
+            const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+            // Drawn into already: the events that tell a frame apart
+            // came before this one.
+            if (client == XCB_WINDOW_NONE && mappedUnseen_.count(damage->drawable))
+                consider(damage->drawable);
+            if (client != XCB_WINDOW_NONE && damage->drawable == client && frameMs < 0)
+                frameMs = millisecondsSince(program_.started);
+            xcb_damage_subtract(display_.connection, damage->damage, XCB_NONE, XCB_NONE);
+        }
+        // Errors (type 0) come from windows that vanished while being
+        // watched, such as the manager's short-lived helpers: not ours.
+    }
+
     // A mapped window of ours is the client; a frame never is.
-    auto consider = [&](xcb_window_t window) {
-        if (client != XCB_WINDOW_NONE || !candidates.count(window) || frames.count(window))
+    void consider(xcb_window_t window)
+    {
+        if (client != XCB_WINDOW_NONE || !candidates_.count(window) || frames_.count(window))
             return;
-        const long owner = windowPid(connection, window, pidAtom);
-        if (owner != -1 && !descendsFrom(owner, pid))
+        const long owner = windowPid(display_.connection, window, display_.pidAtom);
+        if (owner != -1 && !descendsFrom(owner, program_.pid))
             return;
         client = window;
-        clientPid = owner != -1 ? pid_t(owner) : pid;
-        mappedMs = millisecondsSince(started);
-    };
+        clientPid = owner != -1 ? pid_t(owner) : program_.pid;
+        mappedMs = millisecondsSince(program_.started);
+    }
 
-    auto watch = [&](xcb_window_t window) {
-        candidates.insert(window);
+    void watch(xcb_window_t window)
+    {
+        xcb_connection_t *connection = display_.connection;
+        candidates_.insert(window);
         const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
         xcb_damage_create(connection, xcb_generate_id(connection), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
@@ -357,100 +415,127 @@ int main(int argc, char **argv)
         auto attributes = reply(xcb_get_window_attributes_reply(
             connection, xcb_get_window_attributes(connection, window), nullptr));
         if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
-            mappedUnseen.insert(window);
-    };
+            mappedUnseen_.insert(window);
+    }
 
-    while (frameMs < 0) {
-        while (xcb_generic_event_t *raw = xcb_poll_for_event(connection)) {
-            auto event = reply(raw);
-            const uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY) {
-                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
-                if (created->parent == root && !created->override_redirect)
-                    watch(created->window);
-            } else if (type == XCB_REPARENT_NOTIFY) {
-                const auto *moved = reinterpret_cast<xcb_reparent_notify_event_t *>(event.get());
-                if (candidates.count(moved->window) && moved->parent != root)
-                    frames.insert(moved->parent);
-            } else if (type == XCB_MAP_NOTIFY) {
-                consider(reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window);
-            } else if (type == XCB_DESTROY_NOTIFY) {
-                const auto *gone = reinterpret_cast<xcb_destroy_notify_event_t *>(event.get());
-                if (gone->window == client)
-                    fail("the window was destroyed before its first frame");
-            } else if (type == damageNotify) {
-                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event.get());
-                // Drawn into already: the events that tell a frame apart
-                // came before this one.
-                if (client == XCB_WINDOW_NONE && mappedUnseen.count(damage->drawable))
-                    consider(damage->drawable);
-                if (client != XCB_WINDOW_NONE && damage->drawable == client && frameMs < 0)
-                    frameMs = millisecondsSince(started);
-                xcb_damage_subtract(connection, damage->damage, XCB_NONE, XCB_NONE);
-            }
-            // Errors (type 0) come from windows that vanished while being
-            // watched, such as the manager's short-lived helpers: not ours.
-        }
-        for (const xcb_window_t window : mappedUnseen)
-            consider(window);
-        mappedUnseen.clear();
-        if (frameMs >= 0)
-            break;
-        if (interruptedBy)
-            fail("interrupted by signal " + std::to_string(int(interruptedBy)));
-        if (xcb_connection_has_error(connection))
-            fail("lost the X display");
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            childPid = 0;
-            fail(std::string(options.command[0]) + " ended before showing a window ("
-                 + (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                      : "signal " + std::to_string(WTERMSIG(status)))
-                 + ")");
-        }
-        if (Clock::now() >= deadline) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", options.timeoutSeconds);
-            fail(std::string("no ") + (client == XCB_WINDOW_NONE ? "window was mapped" : "frame was drawn")
-                 + " within " + seconds + " s");
-        }
-        xcb_flush(connection);
-        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+    const Display &display_;
+    const Program &program_;
+    std::set<xcb_window_t> candidates_;    // new top-level windows, not frames
+    std::set<xcb_window_t> frames_;        // windows the manager put clients into
+    std::set<xcb_window_t> mappedUnseen_;  // found mapped without a MapNotify
+};
+
+// Fails when the wait cannot end well: a signal, a lost display, the program
+// ended, or the time is up.
+void checkStillWaiting(const Options &options, const Display &display, const Program &program,
+                       const FirstFrameWatch &watch)
+{
+    if (interruptedBy)
+        fail("interrupted by signal " + std::to_string(int(interruptedBy)));
+    if (xcb_connection_has_error(display.connection))
+        fail("lost the X display");
+    int status = 0;
+    if (waitpid(program.pid, &status, WNOHANG) == program.pid) {
+        childPid = 0;
+        fail(std::string(options.command[0]) + " ended before showing a window ("
+             + (WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                  : "signal " + std::to_string(WTERMSIG(status)))
+             + ")");
+    }
+    if (Clock::now() >= program.started + std::chrono::duration<double>(options.timeoutSeconds)) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", options.timeoutSeconds);
+        fail(std::string("no ") + (watch.hasClient() ? "frame was drawn" : "window was mapped") + " within "
+             + seconds + " s");
+    }
+}
+
+void waitForFirstFrame(const Options &options, const Display &display, const Program &program,
+                       FirstFrameWatch &watch)
+{
+    for (;;) {
+        watch.takeEvents();
+        if (watch.done())
+            return;
+        checkStillWaiting(options, display, program, watch);
+        xcb_flush(display.connection);
+        pollfd descriptor{xcb_get_file_descriptor(display.connection), POLLIN, 0};
         poll(&descriptor, 1, 20);  // short, so that an ended program is noticed
     }
+}
+
+// " WIDTHxHEIGHT" of the client window, or " ?".
+std::string clientSize(const Display &display, xcb_window_t client)
+{
+    auto geometry =
+        reply(xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, client), nullptr));
+    return geometry ? " " + std::to_string(geometry->width) + "x" + std::to_string(geometry->height) : " ?";
+}
+
+// Sends the end signal and waits for the program to end, as long as the
+// timeout, so that a wrapper can write its results.
+void endBySignal(const Options &options, const Program &program)
+{
+    kill(program.pid, options.endSignal);
+    const auto patience = Clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
+    while (waitpid(program.pid, nullptr, WNOHANG) != program.pid && Clock::now() < patience && !interruptedBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// " COUNT" of the instruction counter once every thread has ended, or "".
+std::string instructionsCounted(const Program &program)
+{
+    if (program.counter < 0)
+        return {};
+    unsigned long long count = 0;
+    if (read(program.counter, &count, sizeof count) != ssize_t(sizeof count))
+        fail("cannot read the instruction counter");
+    return " " + std::to_string(count);
+}
+
+int canCountInstructions()
+{
+    const int counter = instructionCounter(0);
+    if (counter < 0) {
+        std::fprintf(stderr, "startup_probe: no instruction counter here: %s\n", std::strerror(errno));
+        return 1;
+    }
+    close(counter);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--can-count-instructions")
+        return canCountInstructions();
+    const Options options = parse(argc, argv);
+    // Whatever the program leaves behind becomes ours, to be ended with it.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const Display display = openDisplay();
+    signal(SIGINT, noteInterruption);
+    signal(SIGTERM, noteInterruption);
+    signal(SIGHUP, noteInterruption);
+
+    const Program program = startProgram(options);
+    FirstFrameWatch watch(display, program);
+    waitForFirstFrame(options, display, program, watch);
 
     // Frozen at its first frame, so that the count stops there.
     if (options.settleMs <= 0 && options.endSignal == 0)
-        kill(-pid, SIGSTOP);
+        kill(-program.pid, SIGSTOP);
     if (options.settleMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
-    const long peak = peakResidentKiB(clientPid);
-    std::string size;
-    if (options.size) {
-        auto geometry = reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
-        if (geometry)
-            size = " " + std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
-        else
-            size = " ?";
-    }
-    if (options.endSignal > 0) {
-        kill(pid, options.endSignal);
-        const auto patience = Clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
-        while (waitpid(pid, nullptr, WNOHANG) != pid && Clock::now() < patience && !interruptedBy)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const long peak = peakResidentKiB(watch.clientPid);
+    const std::string size = options.size ? clientSize(display, watch.client) : std::string();
+    if (options.endSignal > 0)
+        endBySignal(options, program);
     endEverything();
-    xcb_disconnect(connection);
+    xcb_disconnect(display.connection);
     if (peak < 0)
         fail("cannot read the peak memory of the program");
-    std::string instructions;
-    if (counter >= 0) {
-        // All its threads have ended: their counts are in the total now.
-        unsigned long long count = 0;
-        if (read(counter, &count, sizeof count) != ssize_t(sizeof count))
-            fail("cannot read the instruction counter");
-        instructions = " " + std::to_string(count);
-    }
-    std::printf("%.1f %.1f %ld%s%s\n", mappedMs, frameMs, peak, instructions.c_str(), size.c_str());
+    const std::string instructions = instructionsCounted(program);
+    std::printf("%.1f %.1f %ld%s%s\n", watch.mappedMs, watch.frameMs, peak, instructions.c_str(), size.c_str());
     return 0;
 }

@@ -9,6 +9,10 @@
 
 function(quiz_add_pictures)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIBRARY;PROGRAM;HEADER;SYMBOL;PREFIX;BASE" "FILES")
+    # qt_add_resources takes an unknown target's name for a variable's.
+    if(NOT TARGET ${arg_PROGRAM})
+        message(FATAL_ERROR "quiz_add_pictures: make the program ${arg_PROGRAM} before its pictures")
+    endif()
     qt_add_resources(${arg_LIBRARY} "${arg_LIBRARY}_pictures" PREFIX ${arg_PREFIX} BASE ${arg_BASE}
         FILES ${arg_FILES})
 
@@ -16,7 +20,7 @@ function(quiz_add_pictures)
     set(QUIZ_HEADER ${arg_HEADER})
     set(QUIZ_PROGRAM ${arg_SYMBOL})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/prepare_pictures.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp @ONLY)
-    quiz_host_tool(${tool} SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp LIBS ${arg_LIBRARY})
+    quiz_host_tool(${tool} SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${tool}.cpp LIBS ${arg_LIBRARY} quiz_widgets)
 
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/${arg_PROGRAM}_prepared)
     set(outputs)

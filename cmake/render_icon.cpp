@@ -1,7 +1,7 @@
 // Renders a program's icon drawing into the sizes its window offers the
 // desktop, at build time, so that a start neither draws nor decodes it.
 //   render_icon DRAWING.svg OUT_DIR SIZE...   writes OUT_DIR/SIZE.prepared
-#include "picture.h"
+#include "widgets/picture.h"
 
 #include <QDir>
 #include <QGuiApplication>

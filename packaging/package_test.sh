@@ -71,13 +71,16 @@ for program in "${programs[@]}"; do
     shot=$(grep -o '<image [^>]*>[^<]*' "$metainfo" 2>/dev/null || true)
     name=${shot##*/}
     size=$(file -b "$source/docs/$name" 2>/dev/null | grep -o '[0-9]* x [0-9]*' || true)
-    [[ $shot == *"width=\"${size% x *}\" height=\"${size#* x }\""* ]] ||
-        fail "the entry of $program names docs/$name with another size than its ${size:-missing} picture"
+    if [[ -z $size ]]; then
+        fail "docs/$name is missing: tools/screenshots.sh makes it from the built $program"
+    elif [[ $shot != *"width=\"${size% x *}\" height=\"${size#* x }\""* ]]; then
+        fail "the entry of $program names docs/$name with another size than its picture ($size)"
+    fi
 done
 
 # The installed tree as software centres meet it: each entry finds its menu
 # entry, and composing a catalogue from the tree, as a distribution does,
-# yields all four programs with their icons.
+# yields every program with its icon.
 appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate" 2>&1 ||
     { cat "$scratch/validate"; fail "appstreamcli finds fault with the installed tree"; }
 appstreamcli compose --no-net --no-color --origin=crossword-quizzes --result-root="$scratch/catalog" "$root" \

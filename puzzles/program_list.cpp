@@ -6,7 +6,7 @@
 // The executables and keys come in the order of quizPrograms().
 
 #include "quiz_programs.h"
-#include "twips.h"
+#include "model/twips.h"
 
 #include <cstdio>
 
@@ -20,9 +20,12 @@ int main(int argc, char **argv)
         return 1;
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const quiz::FormSpec &form = programs[i].program->form;
-        const QSize size = quiz::twipsToPixels(0, 0, form.clientWidth, form.clientHeight, {}).size();
-        std::fprintf(out, "%s\t%s\t%dx%d\t%s\n", programs[i].name, argv[2 + 2 * i], size.width(), size.height(),
-                     argv[3 + 2 * i]);
+        // The client area's left and top edges are at 0, so its size in
+        // pixels is that of its far edges.
+        const quiz::Resolution dpi;
+        const int width = quiz::twipsToPixels(form.clientWidth, dpi.x);
+        const int height = quiz::twipsToPixels(form.clientHeight, dpi.y);
+        std::fprintf(out, "%s\t%s\t%dx%d\t%s\n", programs[i].name, argv[2 + 2 * i], width, height, argv[3 + 2 * i]);
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -226,25 +226,25 @@ void AccessibilityTest::everyGradingAnnouncesTheMark()
 {
     ScreenReader reader;
     window = openWindow(sample::program);
-    QWidget *mark = window->control("L2");
+    QWidget *display = window->control("L2");
     reader.forget();
     typeInto(*window, "Text1", QStringLiteral("д"));
     click(*window, "Command1");
-    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 1);
-    QCOMPARE(ScreenReader::name(mark), "Оценка: 3");
-    // The same mark again, now by the keyboard: announced again.
+    QCOMPARE(reader.count(display, QAccessible::NameChanged), 1);
+    QCOMPARE(ScreenReader::name(display), "Оценка: 3");
+    // The same display again, now by the keyboard: announced again.
     pressSpace(*window, "Command1");
-    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 2);
-    QCOMPARE(ScreenReader::name(mark), "Оценка: 3");
+    QCOMPARE(reader.count(display, QAccessible::NameChanged), 2);
+    QCOMPARE(ScreenReader::name(display), "Оценка: 3");
     typeInto(*window, "Text2", QStringLiteral("а"));
     click(*window, "Command1");
-    QCOMPARE(reader.count(mark, QAccessible::NameChanged), 3);
-    QCOMPARE(ScreenReader::name(mark), "Оценка: 5");
+    QCOMPARE(reader.count(display, QAccessible::NameChanged), 3);
+    QCOMPARE(ScreenReader::name(display), "Оценка: 5");
     QCOMPARE(shownText(*window, "L2"), "5");
     // Each grading also shows a notification, which screen readers speak
     // wherever the focus is; it draws nothing.
     QCOMPARE(reader.notices(), QStringList({"Оценка: 3", "Оценка: 3", "Оценка: 5"}));
-    QVERIFY(mark->findChildren<QWidget *>().isEmpty());
+    QVERIFY(display->findChildren<QWidget *>().isEmpty());
 }
 
 void AccessibilityTest::gradingPictureIsPressedThroughItsAction()

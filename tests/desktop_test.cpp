@@ -3,6 +3,7 @@
 // CTest through tools/desktop.sh (Xvfb with jwm).
 
 #include "live_window.h"
+#include "platform/session_bus.h"
 #include "sample_program.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,12 @@ bool framed(const QWidget &window)
 
 class DesktopTest : public QObject {
     Q_OBJECT
+public:
+    // Before the toolkit starts, the session bus is settled as the programs
+    // settle it: where there is none, libdbus would autolaunch one that
+    // outlives the test.
+    static void initMain() { settleSessionBus(); }
+
 private Q_SLOTS:
     void initTestCase();
     void placementUsesTheOuterSize_data();

@@ -1,7 +1,8 @@
 // Random pupil input against every quiz window: thousands of seeded events
 // (typing any Unicode, huge pastes, editing keys, Tab, clicks anywhere,
 // grading by mouse and keyboard, resizing), and after every grading the mark
-// shown must equal the one an independent oracle computes from the cells. A
+// shown must equal the one counted here from the cells with the quiz's scale
+// as a teacher reads it. A
 // screen reader listens all along: it reads the focused cell at random
 // offsets, now and then edits it, and must hear every mark.
 //
@@ -9,10 +10,10 @@
 //   QUIZ_FUZZ_EVENTS  events per program; default 3000
 
 #include "all_programs.h"
-#include "cell_edit.h"
+#include "widgets/cell_edit.h"
 #include "live_window.h"
 #include "screen_reader.h"
-#include "spoken_names.h"
+#include "accessibility/spoken_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,42 +23,89 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
 using namespace quiz;
 using namespace quiz::testing;
 
 namespace {
 
-bool holdsAnswer(const QuizWindow &window, const CellCheck &check)
+// Each quiz's marks as a teacher reads its scale: how many points (right
+// cells, or whole words where the quiz counts those) give which mark, from
+// all of them down to none. Written out here rather than
+// taken from the descriptions, so that a wrong band, or an engine that is
+// off by one at a band's edge, shows.
+struct MarkRange {
+    int fewest;
+    int most;
+    const char16_t *mark;
+};
+using TeachersScale = std::vector<MarkRange>;
+
+const std::map<std::string_view, TeachersScale> teachersScales = {
+    {"quiz_space_keyword", {{7, 7, u"5"}, {6, 6, u"4"}, {4, 5, u"3"}, {0, 3, u"2"}}},
+    {"quiz_space_portraits", {{8, 8, u"5"}, {6, 7, u"4"}, {5, 5, u"3"}, {0, 4, u"2"}}},
+    {"quiz_lamps", {{50, 51, u"5"}, {45, 49, u"4"}, {30, 44, u"3"}, {0, 29, u"2"}}},
+    {"quiz_weather_riddles", {{26, 27, u"5"}, {22, 25, u"4"}, {18, 21, u"3"}, {0, 17, u"2"}}},
+    {"sample", {{2, 2, u"5"}, {1, 1, u"3"}, {0, 0, u"2"}}},
+    // The example quiz files, as their mark lines read.
+    {"weather_riddles.crossword", {{26, 27, u"5"}, {22, 25, u"4"}, {18, 21, u"3"}, {0, 17, u"2"}}},
+    {"seasons.ipuz", {{4, 4, u"5"}, {3, 3, u"4"}, {2, 2, u"3"}, {0, 1, u"2"}}},
+};
+
+// What is wrong with a teacher's scale for a quiz of that many points:
+// every score from none to all of them has exactly one mark.
+QString scaleProblem(const TeachersScale &scale, int points)
 {
-    const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
-    if (!edit)
-        return false;
-    QStringList right{toQString(check.expected)};
-    for (std::u16string_view other : check.alsoRight)
-        right << toQString(other);
-    return right.contains(edit->text());
+    for (int score = 0; score <= points; ++score) {
+        const auto holds = [score](const MarkRange &range) { return range.fewest <= score && score <= range.most; };
+        if (std::count_if(scale.begin(), scale.end(), holds) != 1)
+            return QStringLiteral("the teacher's scale gives %1 points no single mark").arg(score);
+    }
+    return {};
 }
 
-// The mark as computed here from the cells' texts, without the engine.
-QString oracleMark(const QuizWindow &window, const QuizProgram &program, const QString &shownBefore)
+// A text as the quiz's rule reads it, with the toolkit's own case rules
+// rather than the engine's.
+QString asCompared(QString text, Comparison rule)
 {
+    if (rule == Comparison::IgnoreCase || rule == Comparison::IgnoreCaseYoIsYe)
+        text = text.toLower();
+    if (rule == Comparison::YoIsYe || rule == Comparison::IgnoreCaseYoIsYe)
+        text.replace(u'ё', u'е').replace(u'Ё', u'Е');
+    return text;
+}
+
+bool holdsAnswer(const QuizWindow &window, const CellCheck &check, Comparison rule)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
+    return edit && asCompared(edit->text(), rule) == asCompared(toQString(check.expected), rule);
+}
+
+// The mark as counted here from the cells' texts, with the teacher's scale.
+QString oracleMark(const QuizWindow &window, const QuizProgram &program, const TeachersScale &scale)
+{
+    const Comparison rule = program.scoring.comparison;
     int score = 0;
-    if (program.wordRuns.empty()) {
+    if (program.scoring.words.empty()) {
         for (const CellCheck &check : program.answerKey)
-            score += holdsAnswer(window, check) ? 1 : 0;
+            score += holdsAnswer(window, check, rule) ? 1 : 0;
     } else {
         std::size_t next = 0;
-        for (int length : program.wordRuns) {
+        for (int length : program.scoring.words) {
             int right = 0;
             for (int i = 0; i < length; ++i)
-                right += holdsAnswer(window, program.answerKey[next++]) ? 1 : 0;
+                right += holdsAnswer(window, program.answerKey[next++], rule) ? 1 : 0;
             score += right == length ? 1 : 0;
         }
     }
-    for (const GradeBand &band : program.gradeScale)
-        if ((!band.low || *band.low <= score) && (!band.high || score <= *band.high))
-            return toQString(band.grade);
-    return shownBefore;
+    for (const MarkRange &range : scale)
+        if (range.fewest <= score && score <= range.most)
+            return QString::fromUtf16(range.mark);
+    return {};
 }
 
 // Pieces of text a pupil's keyboard, clipboard or cat can produce.
@@ -75,7 +123,11 @@ QString randomText(QRandomGenerator &random, const QuizProgram &program)
     const int kind = random.bounded(10);
     if (kind < 4 && !program.answerKey.empty()) {  // often the right letter of some cell
         const auto &check = program.answerKey[random.bounded(int(program.answerKey.size()))];
-        return toQString(check.expected);
+        const QString letter = toQString(check.expected);
+        // A capital where capitals count too, as with Caps Lock on.
+        const Comparison rule = program.scoring.comparison;
+        const bool anyCase = rule == Comparison::IgnoreCase || rule == Comparison::IgnoreCaseYoIsYe;
+        return kind == 3 && anyCase ? letter.toUpper() : letter;
     }
     QString text;
     const int count = 1 + random.bounded(kind == 9 ? 40 : 3);
@@ -95,7 +147,10 @@ QString hugeText(QRandomGenerator &random)
 
 class Driver {
 public:
-    Driver(const QuizProgram &program, quint32 seed) : program_(program), random_(seed) {}
+    Driver(const QuizProgram &program, const TeachersScale &scale, quint32 seed)
+        : program_(program), scale_(scale), random_(seed)
+    {
+    }
 
     // Runs the events; returns an empty string or what went wrong.
     QString run(int events)
@@ -128,7 +183,6 @@ private:
 
     void grade(bool byKeyboard)
     {
-        const QString before = shownText(*window_, program_.resultTarget);
         QWidget *trigger = window_->control(program_.gradeTrigger);
         if (byKeyboard && qobject_cast<QPushButton *>(trigger)) {
             trigger->setFocus(Qt::TabFocusReason);
@@ -138,8 +192,8 @@ private:
                                                                    1 + random_.bounded(qMax(1, trigger->height() - 2))));
         }
         ++gradings_;
-        const QString expected = oracleMark(*window_, program_, before);
-        const QString shown = shownText(*window_, program_.resultTarget);
+        const QString expected = oracleMark(*window_, program_, scale_);
+        const QString shown = shownText(*window_, program_.markDisplay);
         ++marks_[shown];
         if (shown != expected)
             failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
@@ -202,16 +256,18 @@ private:
         if (!program_.exitControl.empty() && target == window_->control(program_.exitControl))
             return;  // ending the program is tested on its own
         const bool grades = target == window_->control(program_.gradeTrigger);
-        const QString before = shownText(*window_, program_.resultTarget);
+        const QString before = shownText(*window_, program_.markDisplay);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), point));
         if (grades) {
             ++gradings_;
-            const QString expected = oracleMark(*window_, program_, before);
-            if (shownText(*window_, program_.resultTarget) != expected)
+            const QString expected = oracleMark(*window_, program_, scale_);
+            if (shownText(*window_, program_.markDisplay) != expected)
                 failure_ = QStringLiteral("event %1: a click on the trigger showed the wrong mark").arg(event_);
             else if (reader_.notices().value(reader_.notices().size() - 1) != markName(expected))
                 failure_ = QStringLiteral("event %1: the mark \"%2\" was not announced").arg(event_).arg(expected);
             reader_.forget();
+        } else if (shownText(*window_, program_.markDisplay) != before) {
+            failure_ = QStringLiteral("event %1: a click beside the grading control changed the mark").arg(event_);
         }
     }
 
@@ -262,6 +318,7 @@ private:
     }
 
     const QuizProgram &program_;
+    const TeachersScale &scale_;
     QRandomGenerator random_;
     ScreenReader reader_;
     std::unique_ptr<QuizWindow> window_;
@@ -283,19 +340,26 @@ private Q_SLOTS:
 void FuzzTest::survivesAnyPupil_data()
 {
     QTest::addColumn<const QuizProgram *>("program");
+    QTest::addColumn<QString>("name");
     for (const ProgramEntry &entry : allPrograms())
-        QTest::newRow(entry.name) << entry.program;
+        QTest::newRow(entry.name) << entry.program << QString::fromLatin1(entry.name);
 }
 
 void FuzzTest::survivesAnyPupil()
 {
     QFETCH(const QuizProgram *, program);
+    QFETCH(QString, name);
+    const auto found = teachersScales.find(name.toStdString());
+    QVERIFY2(found != teachersScales.end(), qPrintable(name + ": write its teacher's scale into teachersScales"));
+    const TeachersScale &scale = found->second;
+    const QString problem = scaleProblem(scale, mostPoints(*program));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const quint32 seed = qEnvironmentVariableIsSet("QUIZ_FUZZ_SEED")
                              ? quint32(qEnvironmentVariableIntValue("QUIZ_FUZZ_SEED"))
                              : 20261222u;
     const int events = qEnvironmentVariableIsSet("QUIZ_FUZZ_EVENTS") ? qEnvironmentVariableIntValue("QUIZ_FUZZ_EVENTS")
                                                                       : 3000;
-    Driver driver(*program, seed);
+    Driver driver(*program, scale, seed);
     const QString failure = driver.run(events);
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
     QStringList marks;

@@ -1,6 +1,6 @@
-// The grading engine on its own, against a fake window.
+// The grading engine on its own, against a fake answer sheet.
 
-#include "grading.h"
+#include "model/grading.h"
 
 #include <QTest>
 
@@ -11,27 +11,22 @@ using namespace quiz;
 
 namespace {
 
-// A window that is nothing but numbered texts.
-class FakeWindow : public TextAccess {
+// Answers that are nothing but numbered texts.
+class FakeSheet : public AnswerSheet {
 public:
-    bool holds(ControlIndex control, std::u16string_view text) const override
+    bool matches(ControlIndex cell, std::u16string_view expected, Comparison rule) const override
     {
         ++reads;
-        const auto it = texts.find(control);
-        return (it == texts.end() ? std::u16string_view() : std::u16string_view(it->second)) == text;
-    }
-    void setText(ControlIndex control, std::u16string_view text) override
-    {
-        texts[control] = std::u16string(text);
-        ++writes;
+        const auto it = texts.find(cell);
+        return answerMatches(it == texts.end() ? std::u16string_view() : std::u16string_view(it->second), expected,
+                             rule);
     }
     std::map<ControlIndex, std::u16string> texts;
     mutable int reads = 0;
-    int writes = 0;
 };
 
-// Controls of the fake window.
-enum : ControlIndex { Text1, A, B, C, Mark, Other };
+// Cells of the fake sheet.
+enum : ControlIndex { Text1, A, B, C, Other };
 
 constexpr KeyedCell oneCell[] = {{Text1, u"е"}};
 
@@ -47,6 +42,7 @@ constexpr GradeBand bands[] = {
 }  // namespace
 
 Q_DECLARE_METATYPE(std::u16string)
+Q_DECLARE_METATYPE(quiz::Comparison)
 
 class GradingTest : public QObject {
     Q_OBJECT
@@ -55,11 +51,12 @@ private Q_SLOTS:
     void matchIsExact();
     void bandForScore_data();
     void bandForScore();
-    void runWritesTheMark();
-    void runWithoutBandLeavesTarget();
+    void gradingGivesScoreAndMark();
+    void scoreWithoutBandGivesNoMark();
     void countsEveryCellOnce();
-    void otherRightTextsCount_data();
-    void otherRightTextsCount();
+    void looserRulesForgive_data();
+    void looserRulesForgive();
+    void capitalsAsTheToolkitLowersThem();
     void wholeWordsScoreAPointEach_data();
     void wholeWordsScoreAPointEach();
 };
@@ -86,9 +83,9 @@ void GradingTest::matchIsExact()
 {
     QFETCH(std::u16string, typed);
     QFETCH(int, score);
-    FakeWindow window;
-    window.texts[Text1] = typed;
-    QCOMPARE(scoreAnswers(oneCell, window), score);
+    FakeSheet answers;
+    answers.texts[Text1] = typed;
+    QCOMPARE(scoreAnswers(oneCell, answers), score);
 }
 
 void GradingTest::bandForScore_data()
@@ -113,60 +110,86 @@ void GradingTest::bandForScore()
     QCOMPARE(found ? QString::fromStdU16String(std::u16string(*found)) : QString(), grade);
 }
 
-void GradingTest::runWritesTheMark()
+void GradingTest::gradingGivesScoreAndMark()
 {
     constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}};
     constexpr GradeBand scale[] = {{.low = 2, .grade = u"5"}, {.grade = u"2"}};
-    FakeWindow window;
-    window.texts = {{A, u"д"}, {B, u"а"}, {Mark, u"старое"}};
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"5"));
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"5"));  // again without changes: the same mark
-    window.texts[B].clear();
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"2"));  // a cleared answer lowers it
+    FakeSheet answers;
+    answers.texts = {{A, u"д"}, {B, u"а"}};
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{2, u"5"}));
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{2, u"5"}));  // again without changes: the same
+    answers.texts[B].clear();
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{1, u"2"}));  // a cleared answer lowers it
 }
 
-void GradingTest::runWithoutBandLeavesTarget()
+void GradingTest::scoreWithoutBandGivesNoMark()
 {
     constexpr KeyedCell key[] = {{A, u"д"}};
     constexpr GradeBand scale[] = {{.low = 1, .grade = u"5"}};
-    FakeWindow window;
-    window.texts[Mark] = u"4";
-    runGrading(key, scale, Mark, window);
-    QCOMPARE(window.texts[Mark], std::u16string(u"4"));
-    QCOMPARE(window.writes, 0);
+    FakeSheet answers;
+    QCOMPARE(gradeAnswers(key, scale, answers), (GradingResult{0, std::nullopt}));
 }
 
 void GradingTest::countsEveryCellOnce()
 {
     constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {C, u"р"}};
-    FakeWindow window;
-    window.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
-    QCOMPARE(scoreAnswers(key, window), 2);
-    QCOMPARE(window.reads, 3);  // cells outside the key are never looked at
+    FakeSheet answers;
+    answers.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
+    QCOMPARE(scoreAnswers(key, answers), 2);
+    QCOMPARE(answers.reads, 3);  // cells outside the key are never looked at
 }
 
-void GradingTest::otherRightTextsCount_data()
+void GradingTest::looserRulesForgive_data()
 {
     QTest::addColumn<std::u16string>("typed");
+    QTest::addColumn<std::u16string>("expected");
+    QTest::addColumn<Comparison>("rule");
     QTest::addColumn<int>("score");
-    QTest::newRow("the letter") << std::u16string(u"е") << 1;
-    QTest::newRow("another right text") << std::u16string(u"Ё") << 1;
-    QTest::newRow("a text in neither") << std::u16string(u"ё") << 0;
-    QTest::newRow("empty") << std::u16string() << 0;
+    using enum Comparison;
+    QTest::addRow("capital_for_small") << std::u16string(u"Е") << std::u16string(u"е") << IgnoreCase << 1;
+    QTest::addRow("small_for_capital") << std::u16string(u"ж") << std::u16string(u"Ж") << IgnoreCase << 1;
+    QTest::addRow("latin_capital") << std::u16string(u"Q") << std::u16string(u"q") << IgnoreCase << 1;
+    QTest::addRow("yo_capital") << std::u16string(u"Ё") << std::u16string(u"ё") << IgnoreCase << 1;
+    QTest::addRow("case_not_yo") << std::u16string(u"Ё") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("latin_look_alike") << std::u16string(u"E") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("other_letter") << std::u16string(u"Д") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("longer") << std::u16string(u"ЕЕ") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("empty") << std::u16string() << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("yo_for_ye") << std::u16string(u"ё") << std::u16string(u"е") << YoIsYe << 1;
+    QTest::addRow("ye_for_yo") << std::u16string(u"Е") << std::u16string(u"Ё") << YoIsYe << 1;
+    QTest::addRow("yo_not_case") << std::u16string(u"Ё") << std::u16string(u"е") << YoIsYe << 0;
+    QTest::addRow("both_capital_yo") << std::u16string(u"Ё") << std::u16string(u"е") << IgnoreCaseYoIsYe << 1;
+    QTest::addRow("both_small_ye") << std::u16string(u"е") << std::u16string(u"Ё") << IgnoreCaseYoIsYe << 1;
+    QTest::addRow("both_other_letter") << std::u16string(u"э") << std::u16string(u"е") << IgnoreCaseYoIsYe << 0;
 }
 
-void GradingTest::otherRightTextsCount()
+void GradingTest::looserRulesForgive()
 {
     QFETCH(std::u16string, typed);
+    QFETCH(std::u16string, expected);
+    QFETCH(Comparison, rule);
     QFETCH(int, score);
-    static constexpr std::u16string_view others[] = {u"Е", u"Ё"};
-    const KeyedCell key[] = {{Text1, u"е", others}};
-    FakeWindow window;
-    window.texts[Text1] = typed;
-    QCOMPARE(scoreAnswers(key, window), score);
+    const KeyedCell key[] = {{Text1, expected}};
+    FakeSheet answers;
+    answers.texts[Text1] = typed;
+    QCOMPARE(scoreAnswers(key, answers, {.comparison = rule}), score);
+}
+
+// Where capitals are no mistake, a capital is the same letter as the
+// toolkit's small one, in the blocks the engine knows; elsewhere a letter
+// is only itself.
+void GradingTest::capitalsAsTheToolkitLowersThem()
+{
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const auto letter = char16_t(c);
+        const bool known = c < 0x180 || (c >= 0x400 && c < 0x530);
+        const char16_t wanted = known ? QChar(letter).toLower().unicode() : letter;
+        if (lowerLetter(letter) != wanted)
+            QFAIL(qPrintable(QStringLiteral("U+%1 becomes U+%2, not U+%3")
+                                 .arg(unsigned(c), 4, 16, QChar(u'0'))
+                                 .arg(unsigned(lowerLetter(letter)), 4, 16, QChar(u'0'))
+                                 .arg(unsigned(wanted), 4, 16, QChar(u'0'))));
+    }
 }
 
 void GradingTest::wholeWordsScoreAPointEach_data()
@@ -190,9 +213,9 @@ void GradingTest::wholeWordsScoreAPointEach()
     QFETCH(int, score);
     constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {B, u"а"}, {C, u"р"}};
     constexpr int words[] = {2, 2};
-    FakeWindow window;
-    window.texts = {{A, a}, {B, b}, {C, c}};
-    QCOMPARE(scoreAnswers(key, window, words), score);
+    FakeSheet answers;
+    answers.texts = {{A, a}, {B, b}, {C, c}};
+    QCOMPARE(scoreAnswers(key, answers, {.words = words}), score);
 }
 
 QTEST_APPLESS_MAIN(GradingTest)

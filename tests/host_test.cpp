@@ -2,7 +2,7 @@
 // clipping, focus and the routing of clicks.
 
 #include "live_window.h"
-#include "picture.h"
+#include "widgets/picture.h"
 #include "sample_program.h"
 
 #include <QApplication>
@@ -64,6 +64,9 @@ private Q_SLOTS:
     void anyTextIsSimplyWrong_data();
     void anyTextIsSimplyWrong();
 
+    void placementCentresTheFrame_data();
+    void placementCentresTheFrame();
+
 private:
     std::unique_ptr<QuizWindow> window;
 };
@@ -73,7 +76,7 @@ void HostTest::controlsSitAtTheirPixelRectangles()
     // 96 logical dots per inch: 15 twips to the pixel.
     QCOMPARE(window->size(), QSize(400, 300));
     for (const ControlSpec &spec : sample::program.form.controls) {
-        QWidget *widget = window->control(spec.name, spec.index);
+        QWidget *widget = window->control(spec.name, spec.arrayIndex);
         QVERIFY2(widget, spec.name.data());
         QCOMPARE(widget->geometry(), QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
         const QString parent = spec.parent.empty() ? QString() : toQString(spec.parent);
@@ -251,7 +254,7 @@ void HostTest::focusStartsAtLowestTabIndexAndWraps()
 void HostTest::onlyTextBoxesAndButtonsTakeFocus()
 {
     for (const ControlSpec &spec : sample::program.form.controls) {
-        QWidget *widget = window->control(spec.name, spec.index);
+        QWidget *widget = window->control(spec.name, spec.arrayIndex);
         QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus(spec.kind));
     }
     // A click on a label, picture or frame leaves the focus where it was.
@@ -354,6 +357,38 @@ void HostTest::anyTextIsSimplyWrong()
     click(*window, "Command1");
     QCOMPARE(shownText(*window, "L2"), "3");
     window->repaint();
+}
+
+void HostTest::placementCentresTheFrame_data()
+{
+    // The frame's left edge halves the free width; the free height divided
+    // by the rule's divisor lies above it. Half pixels round up, on both
+    // sides of zero, and nothing is clamped to the screen.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<float>("divisor");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addRow("halves") << QSize(1024, 768) << QSize(400, 300) << 2.0f << 96.0 << QPoint(312, 234);
+    QTest::addRow("a_tenth_above") << QSize(1920, 1080) << QSize(748, 560) << 10.0f << 96.0 << QPoint(586, 52);
+    QTest::addRow("a_third_above") << QSize(1920, 1080) << QSize(748, 580) << 3.0f << 96.0 << QPoint(586, 167);
+    QTest::addRow("half_pixel_rounds_up") << QSize(1025, 769) << QSize(400, 300) << 2.0f << 96.0 << QPoint(313, 235);
+    QTest::addRow("larger_than_the_screen") << QSize(800, 600) << QSize(1000, 700) << 2.0f << 96.0
+                                            << QPoint(-100, -50);
+    QTest::addRow("negative_half_rounds_up") << QSize(800, 600) << QSize(1001, 701) << 2.0f << 96.0
+                                             << QPoint(-100, -50);
+    QTest::addRow("fills_the_screen") << QSize(800, 600) << QSize(800, 600) << 10.0f << 96.0 << QPoint(0, 0);
+    QTest::addRow("at_144_dpi") << QSize(1000, 1000) << QSize(333, 333) << 2.0f << 144.0 << QPoint(334, 334);
+}
+
+void HostTest::placementCentresTheFrame()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, outer);
+    QFETCH(float, divisor);
+    QFETCH(double, dpi);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(placementPosition(screen, outer, PlacementRule{divisor}, Resolution{dpi, dpi}), topLeft);
 }
 
 QTEST_MAIN(HostTest)

@@ -2,7 +2,7 @@
 // where both are there and the user has chosen none; the user's choice, or
 // Qt's own where no X display is there, otherwise.
 
-#include "platform_choice.h"
+#include "platform/platform_choice.h"
 
 #include <QTest>
 

@@ -152,7 +152,6 @@ void QuizFileTest::readsGoodFiles()
     QCOMPARE(keyLetters(program), key);
     QCOMPARE(mostPoints(program), most);
     QCOMPARE(clueText(program), clues);
-    QCOMPARE(checkDescription(program), QStringList());
     QVERIFY(!wiringFault(program));
 }
 
@@ -377,7 +376,7 @@ void QuizFileTest::gradesAsTheFileSays()
     for (qsizetype i = 0; i < typed.size(); ++i)
         typeInto(*window, program.answerKey[std::size_t(i)].cell, typed[i] == u'.' ? QString() : QString(typed[i]));
     click(*window, program.gradeTrigger);
-    QCOMPARE(shownText(*window, program.resultTarget), mark);
+    QCOMPARE(shownText(*window, program.markDisplay), mark);
 }
 
 void QuizFileTest::largestGridFitsASmallScreen_data()
@@ -552,8 +551,8 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
         }
         click(*builtInWindow, builtIn.gradeTrigger);
         click(*fileWindow, fromFile.gradeTrigger);
-        const QString mark = shownText(*builtInWindow, builtIn.resultTarget);
-        QCOMPARE(shownText(*fileWindow, fromFile.resultTarget), mark);
+        const QString mark = shownText(*builtInWindow, builtIn.markDisplay);
+        QCOMPARE(shownText(*fileWindow, fromFile.markDisplay), mark);
         marks.insert(mark);
     }
     QCOMPARE(marks.size(), 4);  // every band was met

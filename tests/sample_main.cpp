@@ -1,5 +1,5 @@
 // Opens the sample window, to look at the core's rendering of every kind.
-#include "host.h"
+#include "host/host.h"
 #include "sample_program.h"
 
 int main(int argc, char **argv)

@@ -1,7 +1,7 @@
 #include "sample_program.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace sample {
 
@@ -52,7 +52,7 @@ constexpr auto others = std::to_array<ControlSpec>({
      .tabIndex = 4, .caption = u"Frame1", .backColor = rgb(0x404040), .borderStyle = BorderStyle::None},
     {.kind = ControlKind::Label, .name = "Label3", .parent = "Frame2", .left = 120, .top = -240, .width = 1500,
      .height = 480, .tabIndex = 10, .caption = u"верх", .backColor = rgb(0xFFFF00)},
-    {.kind = ControlKind::Label, .name = "Label9", .index = 1, .parent = "Frame2", .left = 1200, .top = 240,
+    {.kind = ControlKind::Label, .name = "Label9", .arrayIndex = 1, .parent = "Frame2", .left = 1200, .top = 240,
      .width = 1500, .height = 480, .tabIndex = 11, .caption = u"край", .backColor = rgb(0x00FF00),
      .foreColor = systemColor(SystemColor::WindowFrame)},
     {.kind = ControlKind::Frame, .name = "Frame2", .left = 2880, .top = -120, .width = 2400, .height = 1200,
@@ -84,7 +84,7 @@ constexpr QuizProgram program{
     .placement = PlacementRule{.verticalDivisor = 3.0f},
     .answerKey = key,
     .gradeScale = bands,
-    .resultTarget = "L2",
+    .markDisplay = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
     .title = u"Пробный кроссворд",

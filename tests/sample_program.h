@@ -2,7 +2,7 @@
 // A small quiz with one control of every kind and every field the host
 // knows, for the core's tests. It is no classroom puzzle.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 namespace sample {
 

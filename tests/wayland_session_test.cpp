@@ -4,7 +4,8 @@
 // size, and the pupil's answers are graded.
 
 #include "live_window.h"
-#include "platform_choice.h"
+#include "platform/platform_choice.h"
+#include "platform/session_bus.h"
 #include "space_keyword.h"
 
 #include <QApplication>
@@ -116,13 +117,15 @@ void WaylandSessionTest::quizOpensInPlaceAndGrades()
         typeInto(*window, "Text" + std::to_string(i + 1), answers.mid(i, 1));
     QCOMPARE(shownText(*window, "Text7"), QStringLiteral("а"));
     click(*window, program.gradeTrigger);
-    QCOMPARE(shownText(*window, program.resultTarget), QStringLiteral("4"));
+    QCOMPARE(shownText(*window, program.markDisplay), QStringLiteral("4"));
 }
 
 int main(int argc, char **argv)
 {
-    // The same choice of platform as the programs make at start-up.
+    // The same choice of platform, and of session bus, as the programs make
+    // at start-up.
     preferX11Platform();
+    settleSessionBus();
     QApplication application(argc, argv);
     WaylandSessionTest test;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 
 #include "all_programs.h"
 #include "live_window.h"
+#include "platform/session_bus.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -65,6 +66,12 @@ QString describe(const QList<QPoint> &places)
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
+public:
+    // Before the toolkit starts, the session bus is settled as the programs
+    // settle it: where there is none, libdbus would autolaunch one that
+    // outlives the test.
+    static void initMain() { settleSessionBus(); }
+
 private Q_SLOTS:
     void initTestCase();
     void centredQuizLandsByItsRule_data();

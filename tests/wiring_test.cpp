@@ -2,7 +2,7 @@
 // sample quiz with one thing broken at a time; and what it resolves.
 
 #include "sample_program.h"
-#include "wiring.h"
+#include "model/wiring.h"
 
 #include <QTest>
 
@@ -18,14 +18,19 @@ constexpr GradeBand scaleWithAGap[] = {{.low = 2, .grade = u"5"}, {.high = 0, .g
 constexpr GradeBand scaleWithAHiddenBand[] = {{.high = 2, .grade = u"2"}, {.low = 1, .grade = u"5"}};
 constexpr GradeBand scaleBeyondTheKey[] = {{.high = 2, .grade = u"2"}, {.low = 3, .grade = u"5"}};
 
-// The sample's controls with one tab index changed.
-std::vector<ControlSpec> withTabIndex(std::string_view name, std::optional<int> tabIndex)
+// The sample's controls with the one of that name changed.
+std::vector<ControlSpec> changed(std::string_view name, const std::function<void(ControlSpec &)> &change)
 {
     std::vector<ControlSpec> controls(sample::program.form.controls.begin(), sample::program.form.controls.end());
     for (ControlSpec &control : controls)
         if (control.name == name)
-            control.tabIndex = tabIndex;
+            change(control);
     return controls;
+}
+
+std::vector<ControlSpec> withTabIndex(std::string_view name, std::optional<int> tabIndex)
+{
+    return changed(name, [=](ControlSpec &control) { control.tabIndex = tabIndex; });
 }
 
 }  // namespace
@@ -53,13 +58,30 @@ void WiringTest::faultIsNamed_data()
     QTest::addRow("misspelt_trigger") << set(&QuizProgram::gradeTrigger, "Comand1") << "gradeTrigger" << "Comand1" << -1;
     QTest::addRow("trigger_is_a_label") << set(&QuizProgram::gradeTrigger, "Label1") << "gradeTrigger" << "Label1" << -1;
     QTest::addRow("picture_triggers") << set(&QuizProgram::gradeTrigger, "Image1") << "" << "" << -1;
-    QTest::addRow("mark_in_a_button") << set(&QuizProgram::resultTarget, "Command1") << "resultTarget" << "Command1" << -1;
-    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::resultTarget, "Text4") << "" << "" << -1;
+    QTest::addRow("mark_in_a_button") << set(&QuizProgram::markDisplay, "Command1") << "markDisplay" << "Command1" << -1;
+    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::markDisplay, "Text4") << "" << "" << -1;
     QTest::addRow("exit_is_a_picture") << set(&QuizProgram::exitControl, "Image2") << "exitControl" << "Image2" << -1;
     QTest::addRow("no_exit") << set(&QuizProgram::exitControl, "") << "" << "" << -1;
-    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::resultTarget, "Label9") << "resultTarget" << "Label9" << -1;
+    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::markDisplay, "Label9") << "markDisplay" << "Label9" << -1;
     QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) { program.answerKey = keyOnALabel; })
                                          << "answerKey" << "Label1" << -1;
+    const auto change = [](std::string_view name, std::function<void(ControlSpec &)> how) {
+        return Breakage([=](QuizProgram &, auto &controls) { controls = changed(name, how); });
+    };
+    QTest::addRow("name_twice") << change("Label3", [](ControlSpec &c) { c.name = "Label1"; }) << "name" << "Label1"
+                                << -1;
+    QTest::addRow("array_elements_apart") << change("Label3", [](ControlSpec &c) {
+        c.name = "Label9";
+        c.arrayIndex = 0;
+    }) << "" << "" << -1;
+    QTest::addRow("parent_is_a_label") << change("Label3", [](ControlSpec &c) { c.parent = "Label1"; }) << "parent"
+                                       << "Label3" << -1;
+    QTest::addRow("parent_missing") << change("Label3", [](ControlSpec &c) { c.parent = "Frame9"; }) << "parent"
+                                    << "Label3" << -1;
+    QTest::addRow("tab_index_on_a_picture") << change("Image2", [](ControlSpec &c) { c.tabIndex = 12; }) << "tabIndex"
+                                            << "Image2" << -1;
+    QTest::addRow("tab_index_missing") << change("Frame1", [](ControlSpec &c) { c.tabIndex.reset(); }) << "tabIndex"
+                                       << "Frame1" << -1;
     QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 6); })
                                      << "tabIndex" << "L2" << 6;
     QTest::addRow("tab_index_gap") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 12); })
@@ -90,7 +112,7 @@ void WiringTest::faultIsNamed()
     QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
     QCOMPARE(fault.number, number);
     // Only a missing or mistyped control leaves a window without routing.
-    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "resultTarget"
+    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "markDisplay"
                                                      && field != "exitControl" && field != "answerKey");
 }
 
@@ -100,7 +122,7 @@ void WiringTest::resolvesToTheNamedControls()
     const std::optional<Wiring> wiring = resolveWiring(sample::program);
     QVERIFY(wiring);
     QCOMPARE(controls[wiring->gradeTrigger].name, "Command1");
-    QCOMPARE(controls[wiring->resultTarget].name, "L2");
+    QCOMPARE(controls[wiring->markDisplay].name, "L2");
     QVERIFY(wiring->exitControl);
     QCOMPARE(controls[*wiring->exitControl].name, "Command2");
     QCOMPARE(wiring->answerKey.size(), sample::program.answerKey.size());

@@ -61,7 +61,8 @@ fail() { echo "$1" >&2; cat "$runtime"/*.log >&2 2>/dev/null || true; exit 2; }
 # screen; weston's X server answers once weston has started it.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-if [[ "$wm" == weston ]]; then
+# weston, whose X server (XWayland) the X programs run on.
+start_wayland_desktop() {
     # Weston makes its Wayland socket in a runtime directory of its own; its
     # clients find it by its full path and keep their own runtime directory.
     mkdir -m 700 "$runtime/weston"
@@ -74,6 +75,7 @@ if [[ "$wm" == weston ]]; then
         kill -0 "${pids[0]}" 2>/dev/null || break
         sleep 0.05
     done
+    local display
     display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log" | head -n 1)
     [[ -n "$display" ]] || fail "weston did not start:"
     export DISPLAY=$display WAYLAND_DISPLAY=$runtime/weston/wayland-quiz
@@ -81,7 +83,10 @@ if [[ "$wm" == weston ]]; then
     for _ in $(seq 300); do wm_ready && break; sleep 0.05; done
     wm_ready || fail "weston's X server did not start:"
     unset QT_QPA_PLATFORM
-else
+}
+
+# Xvfb and the window manager on it.
+start_x11_desktop() {
     # The server picks a free display number itself and writes it to fd 3, so
     # that desktops started side by side never share one.
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi "$dpi" -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
@@ -98,13 +103,13 @@ else
     # session, so that they behave the same everywhere. KWin draws no
     # compositing effects, which only cost time here.
     mkdir "$runtime/home"
+    local bus=() start=()
     case "$wm" in
         jwm) start=(jwm -f "$here/jwmrc") ;;
         fluxbox) start=(fluxbox) ;;
         kwin) start=(env KWIN_COMPOSE=N kwin_x11) ;;
         mutter) start=(mutter --x11 --sm-disable) ;;
     esac
-    bus=()
     if [[ "$wm" == kwin || "$wm" == mutter ]]; then
         dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" >"$runtime/bus.log" 2>&1 &
         started $!
@@ -128,20 +133,15 @@ else
     done
     wm_ready || fail "$wm did not start:"
     export QT_QPA_PLATFORM=xcb
-fi
+}
+
+if [[ "$wm" == weston ]]; then start_wayland_desktop; else start_x11_desktop; fi
 
 # A login session has a runtime directory; a root shell or a CI runner may
 # not, and the toolkit would warn about it on every start.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     export XDG_RUNTIME_DIR=$runtime/xdg
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-# Test programs start their toolkit themselves, without the programs' care
-# for the session bus: where there is none, they are told so, or libdbus
-# would autolaunch one that outlives them. The programs under test settle
-# the bus on their own; the checks of that unset this again.
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" && ! -S "$XDG_RUNTIME_DIR/bus" ]]; then
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
 fi
 set +e
 "$@"

@@ -32,6 +32,9 @@ packages+=(dbus-daemon at-spi2-core python3-pyatspi)
 # The checks meet every kind of session, also one where a bus could be
 # autolaunched through X11, as on most desktops that have no bus running.
 packages+=(dbus-x11)
+# The Orca checks let Debian's screen reader listen, its speech synthesized
+# for a silent sound device.
+packages+=(orca speech-dispatcher-espeak-ng)
 
 missing=()
 for package in "${packages[@]}"; do

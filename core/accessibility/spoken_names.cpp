@@ -1,6 +1,6 @@
-#include "spoken_names.h"
+#include "accessibility/spoken_names.h"
 
-#include "qt_text.h"
+#include "widgets/qt_text.h"
 
 namespace quiz {
 

@@ -2,7 +2,7 @@
 // The Russian names a screen reader speaks for the window's controls. Cells
 // are named from their place in the grid, so no name is written by hand.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "program_identity.h"
+#include "host/program_identity.h"
 
-#include "picture.h"
+#include "widgets/picture.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

@@ -4,6 +4,7 @@
 // inch, 15 per pixel at 96 dpi). A field left out of a row takes the default
 // written here; an unset optional means "the standard value for this kind".
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -63,7 +64,7 @@ inline constexpr std::string_view windowParent{};
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
     std::string_view name;
-    std::optional<int> index;  // only for an element of a control array
+    std::optional<int> arrayIndex;  // only for an element of a control array
     std::string_view parent = windowParent;
     int left = 0;
     int top = 0;
@@ -107,14 +108,26 @@ struct FormSpec {
     std::span<const ControlSpec> controls;  // each parent's children topmost first
 };
 
-// Looks a control up by name and, for control-array elements, index.
+// A control's position in FormSpec::controls.
+using ControlIndex = std::size_t;
+
+// Looks a control up by name and, for control-array elements, array index.
 constexpr const ControlSpec *findControl(const FormSpec &form, std::string_view name,
-                                         std::optional<int> index = std::nullopt)
+                                         std::optional<int> arrayIndex = std::nullopt)
 {
     for (const ControlSpec &control : form.controls)
-        if (control.name == name && control.index == index)
+        if (control.name == name && control.arrayIndex == arrayIndex)
             return &control;
     return nullptr;
+}
+
+// Position of the control with that name (and no array index), if any.
+constexpr std::optional<ControlIndex> indexOf(const FormSpec &form, std::string_view name)
+{
+    for (ControlIndex i = 0; i < form.controls.size(); ++i)
+        if (form.controls[i].name == name && !form.controls[i].arrayIndex)
+            return i;
+    return std::nullopt;
 }
 
 constexpr bool takesFocus(ControlKind kind)

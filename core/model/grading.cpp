@@ -1,49 +1,35 @@
-#include "grading.h"
+#include "model/grading.h"
 
 namespace quiz {
 
-namespace {
-
-bool isRight(const KeyedCell &check, const TextAccess &window)
+int scoreAnswers(std::span<const KeyedCell> key, const AnswerSheet &answers, const Scoring &scoring)
 {
-    if (window.holds(check.cell, check.expected))
-        return true;
-    for (std::u16string_view other : check.alsoRight)
-        if (window.holds(check.cell, other))
-            return true;
-    return false;
-}
-
-}  // namespace
-
-int scoreAnswers(std::span<const KeyedCell> key, const TextAccess &window, WordRuns words)
-{
+    const auto right = [&](const KeyedCell &check) {
+        return answers.matches(check.cell, check.expected, scoring.comparison);
+    };
     int score = 0;
-    if (words.empty()) {
+    if (scoring.words.empty()) {
         for (const KeyedCell &check : key)
-            score += isRight(check, window) ? 1 : 0;
+            score += right(check) ? 1 : 0;
         return score;
     }
     std::size_t next = 0;
-    for (int length : words) {
+    for (int length : scoring.words) {
         bool whole = length > 0;
+        // Every cell of the word is passed, right or wrong, so that the
+        // next word starts at its own first cell.
         for (int i = 0; i < length && next < key.size(); ++i)
-            whole = isRight(key[next++], window) && whole;
+            whole = right(key[next++]) && whole;
         score += whole ? 1 : 0;
     }
     return score;
 }
 
-void showGrade(TextAccess &window, ControlIndex target, std::u16string_view grade)
+GradingResult gradeAnswers(std::span<const KeyedCell> key, const GradeScale &scale, const AnswerSheet &answers,
+                           const Scoring &scoring)
 {
-    window.setText(target, grade);
-}
-
-void runGrading(std::span<const KeyedCell> key, const GradeScale &scale, ControlIndex target,
-                TextAccess &window, WordRuns words)
-{
-    if (const auto grade = gradeFor(scale, scoreAnswers(key, window, words)))
-        showGrade(window, target, *grade);
+    const int score = scoreAnswers(key, answers, scoring);
+    return {score, gradeFor(scale, score)};
 }
 
 }  // namespace quiz

@@ -5,8 +5,8 @@
 // window's TextBox controls and into the answer key, and refuse to compile a
 // grid whose rows contradict each other.
 
-#include "form_spec.h"
-#include "grading.h"
+#include "model/form_spec.h"
+#include "model/grading.h"
 
 #include <array>
 #include <cstddef>

@@ -4,8 +4,8 @@
 // program's constant data lives for the whole run, and a program read from
 // a file refers into the document that read it (quizfile/quiz_document.h).
 
-#include "form_spec.h"
-#include "grading.h"
+#include "model/form_spec.h"
+#include "model/grading.h"
 
 #include <optional>
 #include <string_view>
@@ -23,20 +23,21 @@ struct QuizProgram {
     std::optional<PlacementRule> placement;
     AnswerKey answerKey;
     GradeScale gradeScale;
-    ResultTarget resultTarget;
+    std::string_view markDisplay;   // Label or TextBox
     std::string_view gradeTrigger;  // CommandButton or Image
     std::string_view exitControl;   // CommandButton, or empty for none
     // The quiz's name for people, as its menu entry shows it; screen readers
     // say it for the window, whose caption may be empty.
     std::u16string_view title;
-    // Set where whole words earn the points (grading.h); empty: every cell.
-    WordRuns wordRuns = {};
+    // How the answer key earns points: the built-in quizzes compare
+    // exactly, and each cell is a point.
+    Scoring scoring = {};
 };
 
-// The most points a pupil can earn.
+// The most points a pupil can earn: one a cell, or one a word.
 constexpr int mostPoints(const QuizProgram &program)
 {
-    return int(program.wordRuns.empty() ? program.answerKey.size() : program.wordRuns.size());
+    return int(program.scoring.words.empty() ? program.answerKey.size() : program.scoring.words.size());
 }
 
 }  // namespace quiz

@@ -1,10 +1,13 @@
 #pragma once
 // The wiring of a program: the controls its grading and exit name, by name in
-// the description. It is checked when the program is compiled (a
-// static_assert of wiringHolds beside each program) and resolved to control
-// positions once when a window is wired, so that no click looks a name up.
+// the description, and the form they sit in. One set of checks (wiringFault)
+// serves both kinds of program: a constant one is checked when it is
+// compiled (a static_assert of wiringHolds beside it), one made while the
+// program runs is checked before its window is made. The wiring is resolved
+// to control positions once when a window is wired, so that no click looks a
+// name up.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,15 +27,6 @@ struct WiringFault {
     constexpr explicit operator bool() const { return !field.empty(); }
 };
 
-// Position of the control with that name (and no array index), if any.
-constexpr std::optional<ControlIndex> indexOf(const FormSpec &form, std::string_view name)
-{
-    for (ControlIndex i = 0; i < form.controls.size(); ++i)
-        if (form.controls[i].name == name && !form.controls[i].index)
-            return i;
-    return std::nullopt;
-}
-
 namespace detail {
 
 constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a, ControlKind b)
@@ -44,7 +38,7 @@ constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a
 }  // namespace detail
 
 // The first control the wiring names that is missing or of the wrong kind:
-// the grading control is a CommandButton or an Image, the mark box a Label
+// the grading control is a CommandButton or an Image, the mark display a Label
 // or a TextBox, the exit control (if any) a CommandButton, every cell of the
 // answer key a TextBox.
 constexpr WiringFault controlFault(const QuizProgram &program)
@@ -53,13 +47,38 @@ constexpr WiringFault controlFault(const QuizProgram &program)
     const FormSpec &form = program.form;
     if (!detail::isKind(form, program.gradeTrigger, CommandButton, Image))
         return {"gradeTrigger", program.gradeTrigger, "names no CommandButton or Image"};
-    if (!detail::isKind(form, program.resultTarget, Label, TextBox))
-        return {"resultTarget", program.resultTarget, "names no Label or TextBox"};
+    if (!detail::isKind(form, program.markDisplay, Label, TextBox))
+        return {"markDisplay", program.markDisplay, "names no Label or TextBox"};
     if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
         return {"exitControl", program.exitControl, "names no CommandButton"};
     for (const CellCheck &check : program.answerKey)
         if (!detail::isKind(form, check.cell, TextBox, TextBox))
             return {"answerKey", check.cell, "names no TextBox"};
+    return {};
+}
+
+// A form whose controls contradict each other: a name (with its array
+// index) given twice, a parent that is no Frame, a tab index on a control
+// that takes no focus (Image, Shape) or none on one of the other kinds.
+constexpr WiringFault formFault(const FormSpec &form)
+{
+    const auto &controls = form.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec &control = controls[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (controls[j].name == control.name && controls[j].arrayIndex == control.arrayIndex)
+                return {"name", control.name, "is given to more than one control"};
+        if (control.parent != windowParent) {
+            const ControlSpec *parent = findControl(form, control.parent);
+            if (!parent || parent->kind != ControlKind::Frame)
+                return {"parent", control.name, "of this control names no Frame"};
+        }
+        const bool takesNoTabIndex = control.kind == ControlKind::Image || control.kind == ControlKind::Shape;
+        if (takesNoTabIndex && control.tabIndex)
+            return {"tabIndex", control.name, "is given to an Image or Shape, which takes no focus"};
+        if (!takesNoTabIndex && !control.tabIndex)
+            return {"tabIndex", control.name, "is missing on this control"};
+    }
     return {};
 }
 
@@ -105,10 +124,13 @@ constexpr WiringFault scaleFault(const QuizProgram &program)
     return {};
 }
 
-// The first fault of the wiring, of any of the three kinds above.
+// The first fault of the wiring, of any of the kinds above. The same check
+// serves a program compiled in (wiringHolds) and one made at run time.
 constexpr WiringFault wiringFault(const QuizProgram &program)
 {
     if (const WiringFault fault = controlFault(program))
+        return fault;
+    if (const WiringFault fault = formFault(program.form))
         return fault;
     if (const WiringFault fault = tabIndexFault(program.form))
         return fault;
@@ -118,7 +140,7 @@ constexpr WiringFault wiringFault(const QuizProgram &program)
 // The controls of the wiring, found in the form.
 struct Wiring {
     ControlIndex gradeTrigger = 0;
-    ControlIndex resultTarget = 0;
+    ControlIndex markDisplay = 0;
     std::optional<ControlIndex> exitControl;
     std::vector<KeyedCell> answerKey;
 };
@@ -131,13 +153,13 @@ constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
         return std::nullopt;
     Wiring wiring{
         .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
-        .resultTarget = *indexOf(program.form, program.resultTarget),
+        .markDisplay = *indexOf(program.form, program.markDisplay),
         .exitControl = program.exitControl.empty() ? std::nullopt : indexOf(program.form, program.exitControl),
         .answerKey = {},
     };
     wiring.answerKey.reserve(program.answerKey.size());
     for (const CellCheck &check : program.answerKey)
-        wiring.answerKey.push_back({*indexOf(program.form, check.cell), check.expected, check.alsoRight});
+        wiring.answerKey.push_back({*indexOf(program.form, check.cell), check.expected});
     return wiring;
 }
 

@@ -2,7 +2,9 @@
 // The size of the frame the window manager draws around a window: asked for
 // before the window is shown, so that it can be placed by its outer size
 // without a visible jump, and learnt after show where the window manager
-// would not tell before.
+// would not tell before. Each platform's way is a file of its own,
+// frame_margins_<platform>.cpp, which the build chooses; frame_margins_qt.cpp
+// serves where Qt's own answer is all there is.
 
 #include <QMargins>
 
@@ -27,5 +29,9 @@ FrameBeforeShow frameMarginsBeforeShow(QWidget &window);
 // reports when it has framed the window; for windows whose frame was not told
 // before show. Never called on platforms that report no frame after show.
 void whenFramed(QWidget &window, std::function<void(QMargins)> framed);
+
+// What Qt itself tells of the frame before show, for a native window that
+// exists; for platforms, and sessions, without a way of their own.
+FrameBeforeShow frameMarginsFromQt(QWidget &window);
 
 }  // namespace quiz

@@ -1,5 +1,5 @@
 // Platforms without D-Bus: there is no session bus to settle.
-#include "session_bus.h"
+#include "platform/session_bus.h"
 
 namespace quiz {
 

@@ -243,31 +243,15 @@ private:
              .borderStyle = BorderStyle::FixedSingle});
         document_.assembled.gradeTrigger = "Command1";
         document_.assembled.exitControl = "Command2";
-        document_.assembled.resultTarget = "L2";
+        document_.assembled.markDisplay = "L2";
     }
 
-    // The cell's letter, and what else counts as right: its capital unless
-    // case matters, ё for е (and back) where the file says they are one.
+    // The cell's letter as a pupil types it: in small letters unless case
+    // matters (the comparison forgives capitals then anyway).
     void addCheck(const Placed &cell)
     {
-        const Square &square = crossword_.at(cell.row, cell.column);
-        const QString expected = crossword_.caseMatters ? square.letter : square.letter.toLower();
-        QStringList variants{expected};
-        const QString lower = expected.toLower();
-        if (crossword_.yoIsYe && (lower == u"е" || lower == u"ё")) {
-            const QString other = lower == u"е" ? QStringLiteral("ё") : QStringLiteral("е");
-            variants << (expected.front().isUpper() ? other.toUpper() : other);
-        }
-        if (!crossword_.caseMatters)
-            for (const QString &variant : QStringList(variants))
-                variants << variant.toUpper() << variant.toLower();
-        variants.removeDuplicates();
-        variants.removeAll(expected);
-        std::vector<std::u16string_view> others;
-        for (const QString &variant : variants)
-            others.push_back(document_.keep(variant));
-        document_.alsoRight.push_back(std::move(others));
-        document_.key.push_back({cell.name, document_.keep(expected), document_.alsoRight.back()});
+        const QString &letter = crossword_.at(cell.row, cell.column).letter;
+        document_.key.push_back({cell.name, document_.keep(crossword_.caseMatters ? letter : letter.toLower())});
     }
 
     void addKey()
@@ -284,7 +268,17 @@ private:
         if (crossword_.counting == Counting::WholeWords)
             addWords();
         document_.assembled.answerKey = document_.key;
-        document_.assembled.wordRuns = document_.wordRuns;
+        document_.assembled.scoring = {.comparison = comparison(), .words = document_.wordRuns};
+    }
+
+    // Capitals count as small letters unless case matters; ё and е are one
+    // letter where the file says so.
+    Comparison comparison() const
+    {
+        using enum Comparison;
+        if (crossword_.caseMatters)
+            return crossword_.yoIsYe ? YoIsYe : Exact;
+        return crossword_.yoIsYe ? IgnoreCaseYoIsYe : IgnoreCase;
     }
 
     // Every run of two or more cells across, then down, is a word.

@@ -36,7 +36,6 @@ public:
     std::string_view keepName(const QString &name);
     std::vector<ControlSpec> controls;
     std::vector<CellCheck> key;
-    std::deque<std::vector<std::u16string_view>> alsoRight;
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
     QuizProgram assembled;

@@ -1,4 +1,4 @@
-#include "cell_edit.h"
+#include "widgets/cell_edit.h"
 
 namespace quiz {
 

@@ -2,7 +2,7 @@
 // A crossword cell: the TextBox of a grid, which knows its place in the
 // crossword so that it can be named for a screen reader.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 #include <QLineEdit>
 

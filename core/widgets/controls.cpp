@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "widgets/controls.h"
 
-#include "cell_edit.h"
-#include "look.h"
-#include "qt_text.h"
-#include "picture_view.h"
+#include "widgets/cell_edit.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+#include "widgets/picture_view.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -83,8 +83,14 @@ QWidget *createTextBox(const ControlSpec &control, const FormSpec &form, QWidget
     setRole(palette, QPalette::Base, control.backColor);
     setRole(palette, QPalette::Text, control.foreColor);
     setPaletteIfOwn(edit, palette);
-    // A new line is empty already; most cells start so.
-    if (!control.text.empty())
+    // A new line is empty already; most cells start so. It has no cursor
+    // position yet, though, until its text is set: the first Tab into it
+    // would then tell screen readers that the cursor moved before telling
+    // them of the focus, and Orca would say nothing. Placing the cursor
+    // gives the line that position without laying it out again.
+    if (control.text.empty())
+        edit->setCursorPosition(0);
+    else
         edit->setText(toQString(control.text));
     return edit;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One factory per control kind: each turns a ControlSpec into a Qt widget.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 class QWidget;
 

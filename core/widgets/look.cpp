@@ -1,7 +1,7 @@
-#include "look.h"
+#include "widgets/look.h"
 
-#include "font_setup.h"
-#include "qt_text.h"
+#include "platform/font_setup.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 // widget style, its standard palette, and the classic face names, drawn with
 // metric-compatible faces where a machine lacks them.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 #include <QColor>
 #include <QFont>

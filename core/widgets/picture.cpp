@@ -1,7 +1,7 @@
-#include "picture.h"
+#include "widgets/picture.h"
 
-#include "qt_text.h"
-#include "twips.h"
+#include "widgets/qt_text.h"
+#include "widgets/twips_rect.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // the control once, either at start-up or, for the usual 96 dpi at scale 1,
 // already when the program is built.
 
-#include "form_spec.h"
+#include "model/form_spec.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "picture_view.h"
+#include "widgets/picture_view.h"
 
-#include "picture.h"
+#include "widgets/picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

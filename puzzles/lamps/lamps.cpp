@@ -2,8 +2,8 @@
 
 #include "lamps.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace lamps {
 
@@ -218,7 +218,7 @@ constexpr QuizProgram program{
     .placement = PlacementRule{.verticalDivisor = 10.0f},
     .answerKey = key,
     .gradeScale = bands,
-    .resultTarget = "Label3",
+    .markDisplay = "Label3",
     .gradeTrigger = "Image3",
     .exitControl = "",
     .title = u"Кроссвордик «Электрическое освещение»",

@@ -2,7 +2,7 @@
 // The electric-lighting physics crossword: ten answers around two pre-filled
 // keywords, graded by a click on the picture of the word "оценочка".
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 namespace lamps {
 

@@ -1,7 +1,7 @@
 #include "space_keyword.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace space_keyword {
 
@@ -71,7 +71,7 @@ constexpr auto cells = std::to_array<GridCell>({
 constexpr CellRun stacking[] = {{36, 1}};
 
 // Every other control, topmost first. Shape1 sits 120 twips right of and below
-// the button and the mark box together, as their common shadow.
+// the button and the mark display together, as their common shadow.
 constexpr auto others = std::to_array<ControlSpec>({
     {.kind = ControlKind::CommandButton, .name = "Command1", .left = 960, .top = 4800, .width = 1695,
      .height = 615, .tabIndex = 39, .caption = u" Оценка:", .backColor = rgb(0xFFFFFF),
@@ -132,7 +132,7 @@ constexpr QuizProgram program{
     .placement = PlacementRule{.verticalDivisor = 3.0f},
     .answerKey = key,
     .gradeScale = bands,
-    .resultTarget = "L2",
+    .markDisplay = "L2",
     .gradeTrigger = "Command1",
     .exitControl = "",
     .title = u"Кроссворд «Космос: ключевое слово»",

@@ -1,7 +1,7 @@
 #pragma once
 // The space-flight crossword whose mark depends on its vertical keyword alone.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 namespace space_keyword {
 

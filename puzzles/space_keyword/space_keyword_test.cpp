@@ -62,7 +62,7 @@ private Q_SLOTS:
     void ordinaryCellsNeverCount();
     void gradingAgainReadsTheCurrentAnswers();
 
-    void focusWalkFollowsTheTabOrder();
+    void tabOrderIsTheWrittenOne();
     void pictureIsCompiledIn();
 
     void screenReaderNamesTheCells_data();
@@ -235,26 +235,13 @@ void SpaceKeywordTest::gradingAgainReadsTheCurrentAnswers()
     QCOMPARE(shownText(*window, "L2"), "4");
 }
 
-void SpaceKeywordTest::focusWalkFollowsTheTabOrder()
+void SpaceKeywordTest::tabOrderIsTheWrittenOne()
 {
-    std::vector<const ControlSpec *> focusable;
-    for (const ControlSpec &control : form().controls)
-        if (takesFocus(control.kind))
-            focusable.push_back(&control);
-    std::sort(focusable.begin(), focusable.end(), [](auto *a, auto *b) { return *a->tabIndex < *b->tabIndex; });
-    QStringList order;
-    for (const ControlSpec *c : focusable)
-        order << toQString(c->name);
+    const QStringList order = tabOrder(form());
     QCOMPARE(order.size(), 37);
     // The keyword column first, top to bottom, and the button last.
     QCOMPARE(order.mid(0, 8), QStringList({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}));
     QCOMPARE(order.last(), "Command1");
-
-    QCOMPARE(focusedName(), order.first());
-    QCOMPARE(focusWalk(*window, int(order.size())), order.mid(1) << order.first());
-    QStringList backwards = order;
-    std::reverse(backwards.begin(), backwards.end());
-    QCOMPARE(focusWalk(*window, 3, true), backwards.mid(0, 3));
 }
 
 void SpaceKeywordTest::pictureIsCompiledIn()

@@ -1,7 +1,7 @@
 #include "space_portraits.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace space_portraits {
 
@@ -163,7 +163,7 @@ constexpr QuizProgram program{
     .placement = PlacementRule{.verticalDivisor = 3.0f},
     .answerKey = key,
     .gradeScale = bands,
-    .resultTarget = "Text48",
+    .markDisplay = "Text48",
     .gradeTrigger = "Command1",
     .exitControl = "",
     .title = u"Кроссворд «Космос в портретах»",

@@ -2,7 +2,7 @@
 // The space-flight crossword with portrait clues, whose mark depends on its
 // horizontal keyword row alone.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 namespace space_portraits {
 

@@ -1,7 +1,7 @@
 #include "weather_riddles.h"
 
-#include "grid.h"
-#include "wiring.h"
+#include "model/grid.h"
+#include "model/wiring.h"
 
 namespace weather_riddles {
 
@@ -68,7 +68,7 @@ constexpr CellRun stacking[] = {{1, 1}, {27, 2}};
 
 // Every other control, topmost first within its parent. The bottom row holds,
 // left to right, the Exit button, the credits, the grading button and the
-// mark box.
+// mark display.
 constexpr auto others = std::to_array<ControlSpec>({
     {.kind = ControlKind::TextBox, .name = "Text28", .left = 7440, .top = 6360, .width = 495, .height = 615,
      .tabIndex = 31, .backColor = rgb(0xE6FDEE), .foreColor = rgb(0xFF0000),
@@ -91,7 +91,7 @@ constexpr auto others = std::to_array<ControlSpec>({
      .height = 855, .tabIndex = 33, .caption = u"Русские народные загадки о погоде",
      .backColor = rgb(0x7BE69B), .foreColor = rgb(0x000000),
      .font = FontSpec{.face = "Arial", .size = 9.75, .bold = true, .italic = true}, .alignment = Alignment::Left},
-    {.kind = ControlKind::Label, .name = "Label9", .index = 1, .left = 2280, .top = 6360, .width = 2655,
+    {.kind = ControlKind::Label, .name = "Label9", .arrayIndex = 1, .left = 2280, .top = 6360, .width = 2655,
      .height = 615, .tabIndex = 32, .caption = u"Компьютерная версия классного кроссворда",
      .backColor = rgb(0x7BE69B), .foreColor = systemColor(SystemColor::WindowFrame),
      .font = FontSpec{.face = "MS Sans Serif", .size = 8.25, .bold = true}, .alignment = Alignment::Center},
@@ -138,7 +138,7 @@ constexpr QuizProgram program{
     },
     .answerKey = key,
     .gradeScale = bands,
-    .resultTarget = "Text28",
+    .markDisplay = "Text28",
     .gradeTrigger = "Command1",
     .exitControl = "Command2",
     .title = u"Кроссворд «Загадки о погоде»",

@@ -2,7 +2,7 @@
 // The crossword of six folk riddles about weather around the keyword column
 // "осадки"; every cell is graded and the window has an Exit button.
 
-#include "quiz_program.h"
+#include "model/quiz_program.h"
 
 namespace weather_riddles {
 

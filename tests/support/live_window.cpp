@@ -1,6 +1,6 @@
 #include "live_window.h"
 
-#include "look.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,7 +78,7 @@ void pressSpace(const QuizWindow &window, std::string_view name)
 int scoreOf(const QuizProgram &program, const QuizWindow &window)
 {
     const std::optional<Wiring> wiring = resolveWiring(program);
-    return wiring ? scoreAnswers(wiring->answerKey, window, program.wordRuns) : -1;
+    return wiring ? scoreAnswers(wiring->answerKey, window, program.scoring) : -1;
 }
 
 QString shownText(const QuizWindow &window, std::string_view name)
@@ -126,58 +126,17 @@ QString clueNumbers(const FormSpec &form)
     return texts.join(u' ');
 }
 
-QStringList checkDescription(const QuizProgram &program)
+QStringList tabOrder(const FormSpec &form)
 {
-    QStringList problems;
-    QSet<QString> names;
-    QSet<int> tabIndexes;
-    for (const ControlSpec &control : program.form.controls) {
-        const QString name = toQString(control.name) + (control.index ? QStringLiteral("(%1)").arg(*control.index) : QString());
-        if (names.contains(name))
-            problems << QStringLiteral("name %1 twice").arg(name);
-        names.insert(name);
-        if (control.tabIndex) {
-            if (tabIndexes.contains(*control.tabIndex))
-                problems << QStringLiteral("tab index %1 twice").arg(*control.tabIndex);
-            tabIndexes.insert(*control.tabIndex);
-        }
-        const bool noTabIndex = control.kind == ControlKind::Image || control.kind == ControlKind::Shape;
-        if (noTabIndex == control.tabIndex.has_value())
-            problems << QStringLiteral("%1 has the wrong kind of tab index").arg(name);
-        if (!control.parent.empty()) {
-            const ControlSpec *parent = findControl(program.form, control.parent);
-            if (!parent || parent->kind != ControlKind::Frame)
-                problems << QStringLiteral("%1 sits in %2, which is no Frame").arg(name, toQString(control.parent));
-        }
-    }
-    for (const CellCheck &check : program.answerKey) {
-        const ControlSpec *control = findControl(program.form, check.cell);
-        if (!control || control->kind != ControlKind::TextBox)
-            problems << QStringLiteral("key cell %1 is no TextBox").arg(toQString(check.cell));
-    }
-    const ControlSpec *target = findControl(program.form, program.resultTarget);
-    if (!target || (target->kind != ControlKind::Label && target->kind != ControlKind::TextBox))
-        problems << QStringLiteral("the result target is no Label or TextBox");
-    const ControlSpec *trigger = findControl(program.form, program.gradeTrigger);
-    if (!trigger || (trigger->kind != ControlKind::CommandButton && trigger->kind != ControlKind::Image))
-        problems << QStringLiteral("the grading trigger is no CommandButton or Image");
-    return problems;
-}
-
-QStringList checkTabIndexesGapFree(const FormSpec &form)
-{
-    std::vector<int> indexes;
+    std::vector<const ControlSpec *> focusable;
     for (const ControlSpec &control : form.controls)
-        if (control.tabIndex)
-            indexes.push_back(*control.tabIndex);
-    std::sort(indexes.begin(), indexes.end());
-    QStringList problems;
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        if (indexes[i] != int(i)) {
-            problems << QStringLiteral("tab index %1 where %2 was due").arg(indexes[i]).arg(i);
-            break;
-        }
-    return problems;
+        if (takesFocus(control.kind) && control.tabIndex)
+            focusable.push_back(&control);
+    std::sort(focusable.begin(), focusable.end(), [](auto *a, auto *b) { return *a->tabIndex < *b->tabIndex; });
+    QStringList order;
+    for (const ControlSpec *control : focusable)
+        order << toQString(control->name);
+    return order;
 }
 
 }  // namespace quiz::testing

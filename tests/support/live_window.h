@@ -2,8 +2,8 @@
 // Drives a live quiz window the way a pupil does, for tests: open it, type
 // into cells, click, press keys, read the mark.
 
-#include "host.h"
-#include "qt_text.h"
+#include "host/host.h"
+#include "widgets/qt_text.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -45,10 +45,8 @@ std::vector<const ControlSpec *> textBoxesIn(const FormSpec &form, std::string_v
 // separated by spaces: "1 2 3" for three words numbered once each.
 QString clueNumbers(const FormSpec &form);
 
-// Consistency of a description: unique names, unique tab indexes, every key
-// cell an existing TextBox. Returns the problems found, empty when none.
-QStringList checkDescription(const QuizProgram &program);
-// Tab indexes that run 0, 1, 2, ... without gaps; the problems found.
-QStringList checkTabIndexesGapFree(const FormSpec &form);
+// The focusable controls' names by ascending tab index: the keyboard order
+// the description gives.
+QStringList tabOrder(const FormSpec &form);
 
 }  // namespace quiz::testing

@@ -121,12 +121,12 @@ void ScreenReader::forget()
 
 QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &program)
 {
-    QWidget *mark = window.control(program.resultTarget);
+    QWidget *display = window.control(program.markDisplay);
     forget();
     click(window, program.gradeTrigger);
-    const int renamed = count(mark, QAccessible::NameChanged);
+    const int renamed = count(display, QAccessible::NameChanged);
     const QStringList said = notices();
-    if (renamed != 1 || said != QStringList{name(mark)})
+    if (renamed != 1 || said != QStringList{name(display)})
         return QStringLiteral("%1 name changes, notices %2").arg(renamed).arg(said.join(u'|'));
     return said.front();
 }

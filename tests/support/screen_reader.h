@@ -3,7 +3,7 @@
 // reads what assistive tools are told about a widget, presses through
 // accessible actions and records the events the window raises.
 
-#include "host.h"
+#include "host/host.h"
 
 #include <QAccessible>
 #include <QObject>

@@ -1,13 +1,10 @@
-// Unix desktops only: fontconfig is how Qt finds fonts there.
-#include "font_setup.h"
+// Unix desktops: fontconfig is how Qt finds fonts there.
+#include "platform/font_setup.h"
 
-#if defined(QUIZ_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
-#endif
 
 namespace quiz {
 
-#if defined(QUIZ_HAVE_FONTCONFIG)
 namespace {
 
 // Debian's places for the Liberation faces (fonts-liberation and
@@ -61,14 +58,5 @@ bool useOwnFontConfiguration()
     FcConfigDestroy(config);
     return ready;
 }
-
-#else
-
-bool useOwnFontConfiguration()
-{
-    return false;
-}
-
-#endif
 
 }  // namespace quiz

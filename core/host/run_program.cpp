@@ -1,0 +1,87 @@
+#include "host/host.h"
+
+#include "accessibility/accessibility.h"
+#include "host/command_line.h"
+#include "host/program_identity.h"
+#include "platform/platform_choice.h"
+#include "platform/session_bus.h"
+#include "widgets/look.h"
+#include "widgets/qt_text.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+namespace quiz {
+
+namespace {
+
+Resolution primaryResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+}  // namespace
+
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
+{
+    // Before any control exists: Qt keeps the first interface it makes.
+    installAccessibleInterfaces();
+    return std::make_unique<QuizWindow>(form, primaryResolution());
+}
+
+std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
+{
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
+    connectProgram(*window, program);
+    applyStartPosition(*window);
+    if (program.placement)
+        applyPlacement(*window, *program.placement);
+    window->show();
+    keepUnmaximised(*window);
+    if (!window->focusOrder().empty())
+        window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
+    return window;
+}
+
+int runProgram(const QuizProgram &program, int argc, char **argv)
+{
+    if (const CommandLine line = readCommandLine(argc, argv, toQString(program.title)); line.exitStatus)
+        return *line.exitStatus;
+    return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
+}
+
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose)
+{
+    // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
+    // -geometry ...) would change the window, so only the program's name
+    // reaches the toolkit.
+    char fallbackName[] = "quiz";
+    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int toolkitArgc = 1;
+    // Settled before the toolkit starts, which reads both from the environment.
+    preferX11Platform();
+    settleSessionBus();
+    QApplication app(toolkitArgc, toolkitArgv);
+    identifyProgram();
+    applyLookAndFeel(app);
+    // The toolkit's own texts, such as the text boxes' context menu, in
+    // Russian like everything else in the window.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkitTexts);
+
+    const ChosenProgram chosen = choose();
+    if (const int *status = std::get_if<int>(&chosen))
+        return *status;
+    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen));
+    return app.exec();
+}
+
+}  // namespace quiz
