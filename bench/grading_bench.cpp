@@ -48,7 +48,7 @@ void GradingBench::typicalAnswers()
     for (const CellCheck &check : program.answerKey)  // most right, some wrong
         cell(*window, check.cell)->setText(++i % 7 ? toQString(check.expected) : QStringLiteral("ё"));
     QBENCHMARK {
-        gradeWindow(*window, wiring, program.gradeScale);
+        gradeWindow(*window, wiring, program);
     }
     QCOMPARE(shownText(*window, program.markDisplay), "3");  // 44 of 51
 }
@@ -63,7 +63,7 @@ void GradingBench::longestTextInEveryCell()
         edit->setText(toQString(check.expected).repeated(edit->maxLength()));
     }
     QBENCHMARK {
-        gradeWindow(*window, wiring, program.gradeScale);
+        gradeWindow(*window, wiring, program);
     }
     QCOMPARE(shownText(*window, program.markDisplay), "2");
 }

@@ -4,10 +4,11 @@
 # window of the same client size.
 #   bench/startup.sh [-n RUNS] [-w WARMUPS] [-b BUILD_DIR] [--raw FILE]
 #                    [--bus with|without|both] [--instructions auto|perf|callgrind|none]
-#                    [--program PATH [WxH]]... [PROGRAM...]
+#                    [--program PATH [WxH]]... [--quiz FILE]... [PROGRAM...]
 # PROGRAM names one of the quizzes (every quiz of the build by default);
 # --program adds any other Qt program, whose client size is taken from its
-# own window unless given. Runs on a fresh virtual display with jwm (tools/desktop.sh), once
+# own window unless given; --quiz adds the quiz player opening FILE (a quiz
+# file). Runs on a fresh virtual display with jwm (tools/desktop.sh), once
 # with a session bus as a desktop gives its programs (dbus-run-session) and
 # once without one (--bus chooses). Each program and its baseline run in
 # turn, WARMUPS rounds (2) unmeasured and RUNS rounds (20) measured, the order
@@ -63,8 +64,9 @@ if [[ "${1:-}" == --measure ]]; then
         fi
     }
     # command_for I KIND: the command line of the I-th program or its baseline, in `command`.
+    # A program's PATH holds its arguments too, after unit separators.
     command_for() {
-        if [[ $2 == program ]]; then command=("${paths[$1]}")
+        if [[ $2 == program ]]; then IFS=$'\x1f' read -r -a command <<<"${paths[$1]}"
         else command=("$baseline" "${sizes[$1]%x*}" "${sizes[$1]#*x}"); fi
     }
     total=$((warmups + runs))
@@ -74,7 +76,8 @@ if [[ "${1:-}" == --measure ]]; then
         for i in "${!names[@]}"; do
             name=${names[$i]}
             if [[ ${sizes[$i]} == "?" ]]; then
-                line=$(once "$name" program warmup --timeout 10 -- "${paths[$i]}") || continue
+                command_for "$i" program
+                line=$(once "$name" program warmup --timeout 10 -- "${command[@]}") || continue
                 sizes[$i]=${line##* }
             fi
             # Program first in odd rounds, baseline first in even ones.
@@ -117,7 +120,7 @@ fi
 # ---------------------------------------------------------------------------
 # The outer part: options, build, display, table.
 runs=20 warmups=2 build="$root/build" raw='' bus=both count=auto
-extraPaths=() extraSizes=() chosen=()
+extraPaths=() extraSizes=() extraNames=() chosen=() quizFiles=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         -n|--runs) runs=$2; shift 2 ;;
@@ -127,8 +130,12 @@ while [[ $# -gt 0 ]]; do
         --bus) bus=$2; shift 2 ;;
         --instructions) count=$2; shift 2 ;;
         --program)
-            extraPaths+=("$(realpath "$2")")
+            extraPaths+=("$(realpath "$2")") extraNames+=("$(basename "$2")")
             if [[ "${3:-}" =~ ^[0-9]+x[0-9]+$ ]]; then extraSizes+=("$3"); shift 3; else extraSizes+=("?"); shift 2; fi ;;
+        --quiz)
+            [[ -f "$2" ]] || { echo "no quiz file '$2'" >&2; exit 2; }
+            extraPaths+=("quiz_player"$'\x1f'"$(realpath "$2")") extraSizes+=("?") extraNames+=("$(basename "$2")")
+            quizFiles=$((quizFiles + 1)); shift 2 ;;
         -h|--help) usage ;;
         quiz_*) chosen+=("$1"); shift ;;
         *) echo "unknown argument '$1'" >&2; usage ;;
@@ -184,6 +191,7 @@ for name in "${chosen[@]}"; do
     [[ -n "${quizSize[$name]:-}" ]] || { echo "unknown program '$name'; choose from: ${quizOrder[*]}" >&2; exit 2; }
 done
 want=(baseline_window startup_probe)
+((quizFiles == 0)) || want+=(quiz_player)
 present=()
 for name in "${chosen[@]}"; do
     if has_target "$name"; then want+=("$name"); present+=("$name")
@@ -195,8 +203,9 @@ plan=()
 for name in "${present[@]}"; do
     plan+=("$name" "${quizPath[$name]}" "${quizSize[$name]}")
 done
+player=$build/player/quiz_player/quiz_player
 for i in "${!extraPaths[@]}"; do
-    plan+=("$(basename "${extraPaths[$i]}")" "${extraPaths[$i]}" "${extraSizes[$i]}")
+    plan+=("${extraNames[$i]}" "${extraPaths[$i]/#quiz_player/$player}" "${extraSizes[$i]}")
 done
 [[ ${#plan[@]} -gt 0 ]] || { echo "nothing to measure" >&2; exit 2; }
 

@@ -11,6 +11,9 @@ source=$2
 programs=()
 while IFS=$'\t' read -r name _; do programs+=("$name"); done <"$build/programs.tsv"
 [[ ${#programs[@]} -gt 0 ]] || { echo "FAIL: $build/programs.tsv lists no programs"; exit 1; }
+# The quiz player holds no quiz of its own and so is not in that list; it is
+# packaged like the others (it waits in its file dialog when started bare).
+programs+=(quiz_player)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -21,7 +24,9 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 contents=$(dpkg-deb -c "$deb")
 doc=usr/share/doc/crossword-quizzes
-for path in "$doc/copyright" "$doc/changelog.gz"; do
+for path in "$doc/copyright" "$doc/changelog.gz" usr/share/mime/packages/crossword-quizzes.xml \
+            usr/share/crossword-quizzes/examples/weather_riddles.crossword \
+            usr/share/crossword-quizzes/examples/seasons.ipuz; do
     grep -q "\./$path\$" <<<"$contents" || fail "the package lacks /$path"
 done
 for program in "${programs[@]}"; do

@@ -1,8 +1,31 @@
 #include "all_programs.h"
 
+#include "quizfile/quiz_document.h"
 #include "sample_program.h"
 
+#include <QDir>
+
 #include <vector>
+
+namespace {
+
+// The example quiz files as the quiz player opens them, loaded once and
+// kept for the whole test run.
+void addExamples(std::vector<ProgramEntry> &all)
+{
+    static std::vector<std::unique_ptr<quiz::quizfile::QuizDocument>> documents;
+    static const char *const examples[] = {"weather_riddles.crossword", "seasons.ipuz"};
+    for (const char *example : examples) {
+        quiz::quizfile::LoadedQuiz loaded =
+            quiz::quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example)));
+        if (!loaded.document)
+            qFatal("the example %s does not load: %s", example, qPrintable(loaded.faults.join(u'\n')));
+        documents.push_back(std::move(loaded.document));
+        all.push_back({example, &documents.back()->program()});
+    }
+}
+
+}  // namespace
 
 std::span<const ProgramEntry> allPrograms()
 {
@@ -10,6 +33,7 @@ std::span<const ProgramEntry> allPrograms()
         const auto quizzes = quiz::quizPrograms();
         std::vector<ProgramEntry> all(quizzes.begin(), quizzes.end());
         all.push_back({"sample", &sample::program});
+        addExamples(all);
         return all;
     }();
     return programs;

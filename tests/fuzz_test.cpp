@@ -33,8 +33,9 @@ using namespace quiz::testing;
 
 namespace {
 
-// Each quiz's marks as a teacher reads its scale: how many right cells give
-// which mark, from all of them down to none. Written out here rather than
+// Each quiz's marks as a teacher reads its scale: how many points (right
+// cells, or whole words where the quiz counts those) give which mark, from
+// all of them down to none. Written out here rather than
 // taken from the descriptions, so that a wrong band, or an engine that is
 // off by one at a band's edge, shows.
 struct MarkRange {
@@ -50,28 +51,56 @@ const std::map<std::string_view, TeachersScale> teachersScales = {
     {"quiz_lamps", {{50, 51, u"5"}, {45, 49, u"4"}, {30, 44, u"3"}, {0, 29, u"2"}}},
     {"quiz_weather_riddles", {{26, 27, u"5"}, {22, 25, u"4"}, {18, 21, u"3"}, {0, 17, u"2"}}},
     {"sample", {{2, 2, u"5"}, {1, 1, u"3"}, {0, 0, u"2"}}},
+    // The example quiz files, as their mark lines read.
+    {"weather_riddles.crossword", {{26, 27, u"5"}, {22, 25, u"4"}, {18, 21, u"3"}, {0, 17, u"2"}}},
+    {"seasons.ipuz", {{4, 4, u"5"}, {3, 3, u"4"}, {2, 2, u"3"}, {0, 1, u"2"}}},
 };
 
-// What is wrong with a teacher's scale for a quiz of that many graded cells:
+// What is wrong with a teacher's scale for a quiz of that many points:
 // every score from none to all of them has exactly one mark.
-QString scaleProblem(const TeachersScale &scale, int cells)
+QString scaleProblem(const TeachersScale &scale, int points)
 {
-    for (int score = 0; score <= cells; ++score) {
+    for (int score = 0; score <= points; ++score) {
         const auto holds = [score](const MarkRange &range) { return range.fewest <= score && score <= range.most; };
         if (std::count_if(scale.begin(), scale.end(), holds) != 1)
-            return QStringLiteral("the teacher's scale gives %1 right cells no single mark").arg(score);
+            return QStringLiteral("the teacher's scale gives %1 points no single mark").arg(score);
     }
     return {};
+}
+
+// A text as the quiz's rule reads it, with the toolkit's own case rules
+// rather than the engine's.
+QString asCompared(QString text, Comparison rule)
+{
+    if (rule == Comparison::IgnoreCase || rule == Comparison::IgnoreCaseYoIsYe)
+        text = text.toLower();
+    if (rule == Comparison::YoIsYe || rule == Comparison::IgnoreCaseYoIsYe)
+        text.replace(u'ё', u'е').replace(u'Ё', u'Е');
+    return text;
+}
+
+bool holdsAnswer(const QuizWindow &window, const CellCheck &check, Comparison rule)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
+    return edit && asCompared(edit->text(), rule) == asCompared(toQString(check.expected), rule);
 }
 
 // The mark as counted here from the cells' texts, with the teacher's scale.
 QString oracleMark(const QuizWindow &window, const QuizProgram &program, const TeachersScale &scale)
 {
+    const Comparison rule = program.scoring.comparison;
     int score = 0;
-    for (const CellCheck &check : program.answerKey) {
-        const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
-        if (edit && edit->text() == toQString(check.expected))
-            ++score;
+    if (program.scoring.words.empty()) {
+        for (const CellCheck &check : program.answerKey)
+            score += holdsAnswer(window, check, rule) ? 1 : 0;
+    } else {
+        std::size_t next = 0;
+        for (int length : program.scoring.words) {
+            int right = 0;
+            for (int i = 0; i < length; ++i)
+                right += holdsAnswer(window, program.answerKey[next++], rule) ? 1 : 0;
+            score += right == length ? 1 : 0;
+        }
     }
     for (const MarkRange &range : scale)
         if (range.fewest <= score && score <= range.most)
@@ -94,7 +123,11 @@ QString randomText(QRandomGenerator &random, const QuizProgram &program)
     const int kind = random.bounded(10);
     if (kind < 4 && !program.answerKey.empty()) {  // often the right letter of some cell
         const auto &check = program.answerKey[random.bounded(int(program.answerKey.size()))];
-        return toQString(check.expected);
+        const QString letter = toQString(check.expected);
+        // A capital where capitals count too, as with Caps Lock on.
+        const Comparison rule = program.scoring.comparison;
+        const bool anyCase = rule == Comparison::IgnoreCase || rule == Comparison::IgnoreCaseYoIsYe;
+        return kind == 3 && anyCase ? letter.toUpper() : letter;
     }
     QString text;
     const int count = 1 + random.bounded(kind == 9 ? 40 : 3);
@@ -319,7 +352,7 @@ void FuzzTest::survivesAnyPupil()
     const auto found = teachersScales.find(name.toStdString());
     QVERIFY2(found != teachersScales.end(), qPrintable(name + ": write its teacher's scale into teachersScales"));
     const TeachersScale &scale = found->second;
-    const QString problem = scaleProblem(scale, int(program->answerKey.size()));
+    const QString problem = scaleProblem(scale, mostPoints(*program));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const quint32 seed = qEnvironmentVariableIsSet("QUIZ_FUZZ_SEED")
                              ? quint32(qEnvironmentVariableIntValue("QUIZ_FUZZ_SEED"))

@@ -42,6 +42,7 @@ constexpr GradeBand bands[] = {
 }  // namespace
 
 Q_DECLARE_METATYPE(std::u16string)
+Q_DECLARE_METATYPE(quiz::Comparison)
 
 class GradingTest : public QObject {
     Q_OBJECT
@@ -53,6 +54,11 @@ private Q_SLOTS:
     void gradingGivesScoreAndMark();
     void scoreWithoutBandGivesNoMark();
     void countsEveryCellOnce();
+    void looserRulesForgive_data();
+    void looserRulesForgive();
+    void capitalsAsTheToolkitLowersThem();
+    void wholeWordsScoreAPointEach_data();
+    void wholeWordsScoreAPointEach();
 };
 
 void GradingTest::matchIsExact_data()
@@ -131,6 +137,85 @@ void GradingTest::countsEveryCellOnce()
     answers.texts = {{A, u"д"}, {B, u"x"}, {C, u"р"}, {Other, u"д"}};
     QCOMPARE(scoreAnswers(key, answers), 2);
     QCOMPARE(answers.reads, 3);  // cells outside the key are never looked at
+}
+
+void GradingTest::looserRulesForgive_data()
+{
+    QTest::addColumn<std::u16string>("typed");
+    QTest::addColumn<std::u16string>("expected");
+    QTest::addColumn<Comparison>("rule");
+    QTest::addColumn<int>("score");
+    using enum Comparison;
+    QTest::addRow("capital_for_small") << std::u16string(u"Е") << std::u16string(u"е") << IgnoreCase << 1;
+    QTest::addRow("small_for_capital") << std::u16string(u"ж") << std::u16string(u"Ж") << IgnoreCase << 1;
+    QTest::addRow("latin_capital") << std::u16string(u"Q") << std::u16string(u"q") << IgnoreCase << 1;
+    QTest::addRow("yo_capital") << std::u16string(u"Ё") << std::u16string(u"ё") << IgnoreCase << 1;
+    QTest::addRow("case_not_yo") << std::u16string(u"Ё") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("latin_look_alike") << std::u16string(u"E") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("other_letter") << std::u16string(u"Д") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("longer") << std::u16string(u"ЕЕ") << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("empty") << std::u16string() << std::u16string(u"е") << IgnoreCase << 0;
+    QTest::addRow("yo_for_ye") << std::u16string(u"ё") << std::u16string(u"е") << YoIsYe << 1;
+    QTest::addRow("ye_for_yo") << std::u16string(u"Е") << std::u16string(u"Ё") << YoIsYe << 1;
+    QTest::addRow("yo_not_case") << std::u16string(u"Ё") << std::u16string(u"е") << YoIsYe << 0;
+    QTest::addRow("both_capital_yo") << std::u16string(u"Ё") << std::u16string(u"е") << IgnoreCaseYoIsYe << 1;
+    QTest::addRow("both_small_ye") << std::u16string(u"е") << std::u16string(u"Ё") << IgnoreCaseYoIsYe << 1;
+    QTest::addRow("both_other_letter") << std::u16string(u"э") << std::u16string(u"е") << IgnoreCaseYoIsYe << 0;
+}
+
+void GradingTest::looserRulesForgive()
+{
+    QFETCH(std::u16string, typed);
+    QFETCH(std::u16string, expected);
+    QFETCH(Comparison, rule);
+    QFETCH(int, score);
+    const KeyedCell key[] = {{Text1, expected}};
+    FakeSheet answers;
+    answers.texts[Text1] = typed;
+    QCOMPARE(scoreAnswers(key, answers, {.comparison = rule}), score);
+}
+
+// Where capitals are no mistake, a capital is the same letter as the
+// toolkit's small one, in the blocks the engine knows; elsewhere a letter
+// is only itself.
+void GradingTest::capitalsAsTheToolkitLowersThem()
+{
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const auto letter = char16_t(c);
+        const bool known = c < 0x180 || (c >= 0x400 && c < 0x530);
+        const char16_t wanted = known ? QChar(letter).toLower().unicode() : letter;
+        if (lowerLetter(letter) != wanted)
+            QFAIL(qPrintable(QStringLiteral("U+%1 becomes U+%2, not U+%3")
+                                 .arg(unsigned(c), 4, 16, QChar(u'0'))
+                                 .arg(unsigned(lowerLetter(letter)), 4, 16, QChar(u'0'))
+                                 .arg(unsigned(wanted), 4, 16, QChar(u'0'))));
+    }
+}
+
+void GradingTest::wholeWordsScoreAPointEach_data()
+{
+    // Two words that share the cell B: "да" (A, B) and "ар" (B, C).
+    QTest::addColumn<std::u16string>("a");
+    QTest::addColumn<std::u16string>("b");
+    QTest::addColumn<std::u16string>("c");
+    QTest::addColumn<int>("score");
+    QTest::newRow("both") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"р") << 2;
+    QTest::newRow("one") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"x") << 1;
+    QTest::newRow("the shared letter wrong") << std::u16string(u"д") << std::u16string(u"x") << std::u16string(u"р") << 0;
+    QTest::newRow("none") << std::u16string() << std::u16string() << std::u16string() << 0;
+}
+
+void GradingTest::wholeWordsScoreAPointEach()
+{
+    QFETCH(std::u16string, a);
+    QFETCH(std::u16string, b);
+    QFETCH(std::u16string, c);
+    QFETCH(int, score);
+    constexpr KeyedCell key[] = {{A, u"д"}, {B, u"а"}, {B, u"а"}, {C, u"р"}};
+    constexpr int words[] = {2, 2};
+    FakeSheet answers;
+    answers.texts = {{A, a}, {B, b}, {C, c}};
+    QCOMPARE(scoreAnswers(key, answers, {.words = words}), score);
 }
 
 QTEST_APPLESS_MAIN(GradingTest)

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """What the Orca screen reader says of a quiz as a pupil goes through it.
 
-    tools/orca.sh --driver tests/orca_check.py PROGRAM TRIGGER_POINT
+    tools/orca.sh --driver tests/orca_check.py PROGRAM TRIGGER_POINT [LISTED]
 
 Run by tools/orca.sh once Orca has announced the program's window; the
-first argument is Orca's speech log. What the window tells screen readers
+first argument is Orca's speech log. LISTED is the name trigger_point
+knows the quiz by, where it is not the program's (a quiz file, which the
+quiz player opens). What the window tells screen readers
 comes from trigger_point --heard. Orca must say, in this order: the window's
 name, the first cell's name, a letter typed into it, the name of every
 control as Tab goes round the window and back to the first cell, and the
@@ -21,10 +23,11 @@ import time
 
 log_path, program, trigger_point = sys.argv[1:4]
 name = os.path.basename(program)
+listed = sys.argv[4] if len(sys.argv) > 4 else name
 
 
 def ask(*options):
-    return subprocess.run([trigger_point, *options, name], check=True, capture_output=True,
+    return subprocess.run([trigger_point, *options, listed], check=True, capture_output=True,
                           text=True).stdout
 
 
@@ -95,5 +98,5 @@ for grading in ('first', 'second'):
 
 print('Orca said:', *utterances(), sep='\n  ')
 for problem in problems:
-    print(f'{name}: {problem}', file=sys.stderr)
+    print(f'{listed}: {problem}', file=sys.stderr)
 sys.exit(1 if problems else 0)

@@ -7,9 +7,10 @@
 
 namespace quiz {
 
-void gradeWindow(QuizWindow &window, const Wiring &wiring, const GradeScale &scale)
+void gradeWindow(QuizWindow &window, const Wiring &wiring, const QuizProgram &program)
 {
-    if (const GradingResult result = gradeAnswers(wiring.answerKey, scale, window); result.mark)
+    if (const GradingResult result = gradeAnswers(wiring.answerKey, program.gradeScale, window, program.scoring);
+        result.mark)
         window.showMark(wiring.markDisplay, *result.mark);
 }
 
@@ -30,9 +31,9 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
     if (auto *picture = qobject_cast<PictureView *>(window.control(wiring->gradeTrigger)))
         picture->setActivatable(true);
     QObject::connect(&window, &QuizWindow::clicked, &window,
-                     [&window, scale = program.gradeScale, wiring = std::move(*wiring)](ControlIndex clicked) {
+                     [&window, &program, wiring = std::move(*wiring)](ControlIndex clicked) {
                          if (clicked == wiring.gradeTrigger)
-                             gradeWindow(window, wiring, scale);
+                             gradeWindow(window, wiring, program);
                          else if (clicked == wiring.exitControl)
                              exitProgram(window);
                      });

@@ -6,8 +6,9 @@
 // Descriptions are not copied: the window, its controls and its click
 // routing refer to the QuizProgram (and its FormSpec) they were made from for
 // as long as the window lives, so the description must outlive the window.
-// A compiled program's description is a constant with static storage; one
-// made at run time is kept by whoever made it for the window's lifetime.
+// A compiled program's description is a constant with static storage; a quiz
+// read from a file is owned by its QuizDocument (quizfile/quiz_document.h),
+// which must outlive every window made from it.
 
 #include "model/grading.h"
 #include "model/quiz_program.h"
@@ -17,7 +18,9 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <variant>
 
 namespace quiz {
 
@@ -31,7 +34,7 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 // form gets no routing.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
 // Grades the pupil's answers and shows the mark, where the score has one.
-void gradeWindow(QuizWindow &window, const Wiring &wiring, const GradeScale &scale);
+void gradeWindow(QuizWindow &window, const Wiring &wiring, const QuizProgram &program);
 // Closes the window and ends the event loop with status 0.
 void exitProgram(QuizWindow &window);
 
@@ -51,7 +54,15 @@ void keepUnmaximised(QuizWindow &window);
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program);
 
 // The whole program: builds, places, shows, runs; returns the exit status.
-// Command-line arguments other than the program's name are ignored.
+// --help and --version are answered without a window (command_line.h);
+// other command-line arguments are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
+
+// The program to show, or the exit status to end with instead.
+using ChosenProgram = std::variant<const QuizProgram *, int>;
+// The same start-up for a program that chooses its quiz once the toolkit is
+// up, such as from a file: the chosen program must outlive the event loop.
+// The command line is the caller's to read first.
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose);
 
 }  // namespace quiz

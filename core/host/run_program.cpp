@@ -1,10 +1,12 @@
 #include "host/host.h"
 
 #include "accessibility/accessibility.h"
+#include "host/command_line.h"
 #include "host/program_identity.h"
 #include "platform/platform_choice.h"
 #include "platform/session_bus.h"
 #include "widgets/look.h"
+#include "widgets/qt_text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -49,6 +51,13 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
 
 int runProgram(const QuizProgram &program, int argc, char **argv)
 {
+    if (const CommandLine line = readCommandLine(argc, argv, toQString(program.title)); line.exitStatus)
+        return *line.exitStatus;
+    return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
+}
+
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose)
+{
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
     // reaches the toolkit.
@@ -68,7 +77,10 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts);
 
-    const std::unique_ptr<QuizWindow> window = showProgram(program);
+    const ChosenProgram chosen = choose();
+    if (const int *status = std::get_if<int>(&chosen))
+        return *status;
+    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen));
     return app.exec();
 }
 

@@ -76,7 +76,7 @@ struct ControlSpec {
     // tables give them.
     std::u16string_view text;     // TextBox: initial content
     std::u16string_view caption;  // Label, CommandButton, Frame
-    std::string_view picture;     // Image: resource path, e.g. ":/lamps/banner.svg"
+    std::string_view picture;     // Image: resource path, e.g. ":/lamps/banner.svg", or a file's (UTF-8)
     std::optional<ColorSpec> backColor;
     std::optional<ColorSpec> foreColor;
     std::optional<FontSpec> font;  // unset: the window's font
@@ -87,6 +87,7 @@ struct ControlSpec {
     ButtonStyle style = ButtonStyle::Standard;
     bool stretch = false;
     std::optional<CellPlace> cell;  // set for the cells of a crossword grid
+    bool scrolls = false;  // Label: lines beyond its height scroll rather than being cut
 };
 
 enum class StartPosition : std::uint8_t { Manual, SystemDefault };

@@ -1,6 +1,8 @@
 #pragma once
 // Everything one quiz program hands to the host: its window, its grading data
-// and which controls grade and exit.
+// and which controls grade and exit. The fields are views: a built-in
+// program's constant data lives for the whole run, and a program read from
+// a file refers into the document that read it (quizfile/quiz_document.h).
 
 #include "model/form_spec.h"
 #include "model/grading.h"
@@ -27,6 +29,15 @@ struct QuizProgram {
     // The quiz's name for people, as its menu entry shows it; screen readers
     // say it for the window, whose caption may be empty.
     std::u16string_view title;
+    // How the answer key earns points: the built-in quizzes compare
+    // exactly, and each cell is a point.
+    Scoring scoring = {};
 };
+
+// The most points a pupil can earn: one a cell, or one a word.
+constexpr int mostPoints(const QuizProgram &program)
+{
+    return int(program.scoring.words.empty() ? program.answerKey.size() : program.scoring.words.size());
+}
 
 }  // namespace quiz

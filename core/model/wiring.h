@@ -105,11 +105,11 @@ constexpr WiringFault tabIndexFault(const FormSpec &form)
 }
 
 // A score without a mark, or a band that gives none: with the bands tried in
-// order, every score from 0 to the number of graded cells gets a mark and
-// every band decides at least one of them.
+// order, every score from 0 to the most points (graded cells, or words
+// where whole words count) gets a mark and every band decides at least one.
 constexpr WiringFault scaleFault(const QuizProgram &program)
 {
-    const int maximum = int(program.answerKey.size());
+    const int maximum = mostPoints(program);
     for (int score = 0; score <= maximum; ++score)
         if (!gradeFor(program.gradeScale, score))
             return {"gradeScale", {}, "gives this score no mark", score};

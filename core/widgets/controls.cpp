@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -136,7 +137,21 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     setPaletteIfOwn(label, palette);
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     label->setText(toQString(control.caption));
-    return label;
+    if (!control.scrolls)
+        return label;
+    // A long text keeps its width and scrolls down instead of being cut.
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(label->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setPalette(label->palette());
+    area->viewport()->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
+    area->viewport()->setPalette(label->palette());
+    area->setWidget(label);
+    label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);  // setWidget turned it on
+    return area;
 }
 
 QWidget *createButton(const ControlSpec &control, const FormSpec &form, QWidget *parent)
@@ -170,7 +185,9 @@ QWidget *createFrame(const ControlSpec &control, const FormSpec &form, QWidget *
 
 QWidget *createImage(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    auto *view = prepared(new PictureView(toQString(control.picture), control.stretch, parent), control, form);
+    // A resource path, or the path of a picture beside a quiz file, in UTF-8.
+    const QString picture = QString::fromUtf8(control.picture.data(), qsizetype(control.picture.size()));
+    auto *view = prepared(new PictureView(picture, control.stretch, parent), control, form);
     if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle) {
         view->setFrameShape(QFrame::Box);
         view->setFrameShadow(QFrame::Plain);

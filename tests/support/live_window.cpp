@@ -78,7 +78,7 @@ void pressSpace(const QuizWindow &window, std::string_view name)
 int scoreOf(const QuizProgram &program, const QuizWindow &window)
 {
     const std::optional<Wiring> wiring = resolveWiring(program);
-    return wiring ? scoreAnswers(wiring->answerKey, window) : -1;
+    return wiring ? scoreAnswers(wiring->answerKey, window, program.scoring) : -1;
 }
 
 QString shownText(const QuizWindow &window, std::string_view name)

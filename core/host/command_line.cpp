@@ -1,0 +1,75 @@
+#include "host/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace quiz {
+
+namespace {
+
+bool anyOption(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && argv[i][0] == '-')
+            return true;
+    return false;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLine readCommandLine(int argc, char **argv, const QString &description, bool opensFiles)
+{
+    CommandLine line;
+    // The usual start with a file or none needs no parser: nothing is set
+    // up that start-up does not need.
+    if (!anyOption(argc, argv)) {
+        for (int i = 1; opensFiles && i < argc; ++i)
+            line.files << QString::fromLocal8Bit(argv[i]);
+        return line;
+    }
+    // A core application only, which needs no display, for the parser's
+    // texts (program name, version).
+    int coreArgc = argc;
+    QCoreApplication core(coreArgc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
+    if (opensFiles) {
+        parser.addOption(check);
+        parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz file to open (.ipuz or a word list)."),
+                                     QStringLiteral("[file]"));
+    }
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    // Qt's --help-all would list the toolkit's own options, which never
+    // reach the toolkit here: it gets the same help.
+    if (parser.isSet(help) || QCoreApplication::arguments().contains(QStringLiteral("--help-all"))) {
+        print(stdout, parser.helpText());
+        line.exitStatus = 0;
+    } else if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        line.exitStatus = 0;
+    } else if (opensFiles && !parsed) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), parser.errorText()));
+        line.exitStatus = 2;
+    }
+    if (opensFiles) {
+        line.files = parser.positionalArguments();
+        line.check = parser.isSet(check);
+    }
+    return line;
+}
+
+}  // namespace quiz

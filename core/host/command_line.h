@@ -1,0 +1,26 @@
+#pragma once
+// What every program answers on its command line before any window opens,
+// and so without a display: --help and --version. A program that opens quiz
+// files also takes a file name and --check.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quiz {
+
+struct CommandLine {
+    QStringList files;  // names given after the options
+    bool check = false; // --check: print the file's faults, open no window
+    // Set when the program is done: help or version printed (0), or the
+    // line was wrong (2, with a message on stderr).
+    std::optional<int> exitStatus;
+};
+
+// description: one line for --help. Programs that open no files ignore
+// names and unknown options, as they always have; those that do refuse
+// unknown options.
+CommandLine readCommandLine(int argc, char **argv, const QString &description, bool opensFiles = false);
+
+}  // namespace quiz

@@ -1,0 +1,352 @@
+#include "quizfile/form_layout.h"
+
+#include "quizfile/marks.h"
+
+#include <algorithm>
+
+namespace quiz::quizfile {
+
+namespace {
+
+constexpr int margin = 240;
+constexpr int rowHeight = 615;  // the bottom row's buttons and mark
+constexpr int clueWidth = 5400;
+constexpr int lineHeight = 255;      // of the clue text's font
+constexpr int averageCharWidth = 110;
+constexpr int largestPictureHeight = 1800;
+
+constexpr ColorSpec windowColor = rgb(0xDDEBF7);
+// Keyword cells: red letters on pale green, as in the built-in quizzes.
+constexpr ColorSpec keywordBack = rgb(0xE6FDEE);
+constexpr ColorSpec keywordFore = rgb(0xFF0000);
+constexpr ColorSpec blockColor = rgb(0x3A4A5A);
+
+// Twips on the pixel grid at 96 dpi, so that nothing is rounded unevenly.
+int onPixels(int twips)
+{
+    return twips / 15 * 15;
+}
+
+// Height of a text wrapped to the width, estimated from an average letter.
+int textHeight(const QString &text, int width)
+{
+    const int perLine = std::max(1, width / averageCharWidth);
+    int lines = 0;
+    for (const QString &line : text.split(u'\n'))
+        lines += 1 + int(line.size()) / perLine;
+    return lines * lineHeight + lineHeight / 2;
+}
+
+QString clueText(const Crossword &crossword)
+{
+    QStringList lines;
+    for (const bool across : {true, false}) {
+        QStringList group;
+        for (const Clue &clue : crossword.clues)
+            if (clue.across == across)
+                group << QStringLiteral("%1. %2").arg(clue.number).arg(clue.text);
+        if (group.isEmpty())
+            continue;
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << (across ? crossword.acrossHeading : crossword.downHeading) << group;
+    }
+    return lines.join(u'\n');
+}
+
+class FormBuilder {
+    struct Placed {
+        int row;
+        int column;
+        std::string_view name;
+    };
+
+public:
+    FormBuilder(const Crossword &crossword, QuizDocument &document) : crossword_(crossword), document_(document) {}
+
+    void build(const std::vector<ShownPicture> &pictures)
+    {
+        const int rows = crossword_.height + 1;  // a row and a column for the clue numbers
+        const int columns = crossword_.width + 1;
+        const int gridBudget = largestClientHeight - 3 * margin - rowHeight;
+        pitch_ = onPixels(std::clamp(std::min(gridBudget / rows, (largestClientWidth - clueWidth - 3 * margin) / columns),
+                                     300, 480));
+        gridLeft_ = margin + pitch_;
+        gridTop_ = margin + pitch_;
+        addCells();
+        for (const ControlSpec &block : blocks_)
+            add(block);
+        addKey();
+        addBands();
+        const int gridRight = gridLeft_ + crossword_.width * pitch_ + 15;
+        const int gridBottom = gridTop_ + crossword_.height * pitch_ + 15;
+
+        // The clue column: pictures first, two to a row, in at most half
+        // the height; then the clues in what is left.
+        const int clueLeft = gridRight + margin;
+        int top = margin;
+        addPictures(pictures, clueLeft, top);
+        // The clues take the height they need, with room to spare for wider
+        // letters than the estimate's; only where that does not fit does
+        // the label scroll (a scrolling label costs start-up time).
+        const QString clues = clueText(crossword_);
+        const int available = largestClientHeight - 2 * margin - rowHeight - top;
+        const int wanted = textHeight(clues, clueWidth);
+        const int roomy = wanted + wanted / 6;
+        const int clueHeight = std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight});
+        ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, clueHeight, 10);
+        text.scrolls = roomy > available;
+        const int contentBottom = std::max(gridBottom, text.top + text.height);
+        const int clientWidth = std::max(clueLeft + clueWidth + margin, 6000);
+        addBottomRow(contentBottom + margin, clientWidth);
+
+        document_.assembled.form = {
+            .caption = document_.keep(crossword_.title),
+            .clientWidth = clientWidth,
+            .clientHeight = contentBottom + 2 * margin + rowHeight,
+            .startPosition = StartPosition::SystemDefault,
+            .backColor = windowColor,
+            .borderStyle = FormBorderStyle::FixedSingle,
+            .minButton = true,
+            .maxButton = false,
+            .controls = document_.controls,
+        };
+        document_.assembled.placement = PlacementRule{2.0f};
+        document_.assembled.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
+    }
+
+private:
+    std::string_view name(const QString &text) { return document_.keepName(text); }
+
+    // Each picture in its slot, its proportions kept, its caption under it;
+    // top moves below them.
+    void addPictures(const std::vector<ShownPicture> &pictures, int left, int &top)
+    {
+        if (pictures.empty())
+            return;
+        const int perRow = pictures.size() == 1 ? 1 : 2;
+        const int rows = (int(pictures.size()) + perRow - 1) / perRow;
+        const int slotWidth = (clueWidth - (perRow - 1) * 120) / perRow;
+        const int rowBudget = (largestClientHeight - 2 * margin - rowHeight) / 2 / rows;
+        int imageNumber = 0;
+        int rowBottom = top;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const ShownPicture &shown = pictures[i];
+            const int captionHeight = shown.caption.isEmpty() ? 0 : lineHeight + 60;
+            const int slotHeight = std::min(largestPictureHeight, rowBudget - captionHeight - 60);
+            const QSize size = shown.picture.size;
+            const double scale =
+                std::min({1.0, double(slotWidth) / (size.width() * 15.0), double(slotHeight) / (size.height() * 15.0)});
+            const int width = std::max(15, onPixels(int(size.width() * 15 * scale)));
+            const int height = std::max(15, onPixels(int(size.height() * 15 * scale)));
+            const int x = left + int(i % std::size_t(perRow)) * (slotWidth + 120);
+            const int y = top + int(i / std::size_t(perRow)) * rowBudget;
+            add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)), .left = x,
+                 .top = y, .width = width, .height = height, .picture = document_.keepName(shown.picture.path),
+                 .stretch = true});
+            if (captionHeight)
+                addLabel(shown.caption, x, y + height + 60, slotWidth, lineHeight, 9);
+            rowBottom = std::max(rowBottom, y + height + captionHeight + 60);
+        }
+        top = rowBottom;
+    }
+
+    ControlSpec &add(ControlSpec control)
+    {
+        if (control.kind != ControlKind::Image && control.kind != ControlKind::Shape)
+            control.tabIndex = nextTab_++;
+        document_.controls.push_back(control);
+        return document_.controls.back();
+    }
+
+    ControlSpec &addLabel(const QString &caption, int left, int top, int width, int height, double points)
+    {
+        return add({.kind = ControlKind::Label, .name = name(QStringLiteral("Label%1").arg(++labels_)), .left = left,
+                    .top = top, .width = width, .height = height, .caption = document_.keep(caption),
+                    .font = FontSpec{.face = "Arial", .size = points}, .backStyle = BackStyle::Transparent});
+    }
+
+    bool blockAt(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && row < crossword_.height && column < crossword_.width
+               && crossword_.at(row, column).block;
+    }
+
+    bool openAt(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && row < crossword_.height && column < crossword_.width
+               && crossword_.at(row, column).open;
+    }
+
+    void addCells()
+    {
+        const FontSpec cellFont{.face = "MS Sans Serif", .size = 18.0 * pitch_ / 480};
+        const FontSpec numberFont{.face = "Arial", .size = std::max(7.0, 9.0 * pitch_ / 480), .bold = true};
+        int cellNumber = 0;
+        for (int row = 0; row < crossword_.height; ++row)
+            for (int column = 0; column < crossword_.width; ++column) {
+                const Square &square = crossword_.at(row, column);
+                const int left = gridLeft_ + column * pitch_;
+                const int top = gridTop_ + row * pitch_;
+                if (square.block)  // below everything else, the clue numbers above it included
+                    blocks_.push_back({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
+                                       .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                                       .backColor = blockColor});
+                if (!square.open)
+                    continue;
+                // The clue number stands in the free square before the
+                // word, or above it; where neither is free, in the cell.
+                const bool leftFree = !openAt(row, column - 1);
+                const bool numberInCell = square.number && !leftFree && openAt(row - 1, column);
+                QString initial = square.given;
+                if (numberInCell && initial.isEmpty())
+                    initial = QString::number(square.number);
+                ControlSpec &cell = add({
+                    .kind = ControlKind::TextBox, .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
+                    .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                    .text = document_.keep(initial),
+                    .backColor = square.keyword ? std::optional(keywordBack) : std::nullopt,
+                    .foreColor = square.keyword ? std::optional(keywordFore) : std::nullopt,
+                    .font = cellFont, .alignment = Alignment::Center,
+                    .cell = CellPlace{.row = row + 1, .column = column + 1, .clue = square.number,
+                                      .clueInCell = numberInCell && square.given.isEmpty(), .keyword = square.keyword},
+                });
+                cells_.push_back({row, column, cell.name});
+                if (square.number && !numberInCell) {
+                    ControlSpec &number =
+                        leftFree ? addLabel(QString::number(square.number), left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
+                                 : addLabel(QString::number(square.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
+                    number.font = numberFont;
+                    number.alignment = leftFree ? Alignment::Right : Alignment::Center;
+                    const bool onBlock = leftFree ? blockAt(row, column - 1) : blockAt(row - 1, column);
+                    number.foreColor = onBlock ? std::optional(rgb(0xFFFFFF)) : std::nullopt;
+                }
+            }
+    }
+
+    void addBottomRow(int top, int clientWidth)
+    {
+        const int gradeWidth = std::max(1095, int(crossword_.gradeCaption.size()) * 120 + 360);
+        qsizetype longestMark = 1;
+        for (const GradeBand &band : document_.bands)
+            longestMark = std::max(longestMark, qsizetype(band.grade.size()));
+        const int markWidth = std::max(735, int(longestMark) * 330 + 240);
+        add({.kind = ControlKind::CommandButton, .name = "Command1",
+             .left = clientWidth - margin - markWidth - margin - gradeWidth, .top = top, .width = gradeWidth,
+             .height = rowHeight, .caption = document_.keep(crossword_.gradeCaption),
+             .font = FontSpec{.face = "Arial", .size = 9.75}});
+        add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = 1095,
+             .height = rowHeight, .caption = u"Выход", .font = FontSpec{.face = "Arial", .size = 9.75}});
+        add({.kind = ControlKind::Label, .name = "L2", .left = clientWidth - margin - markWidth, .top = top,
+             .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = keywordFore,
+             .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true}, .alignment = Alignment::Center,
+             .borderStyle = BorderStyle::FixedSingle});
+        document_.assembled.gradeTrigger = "Command1";
+        document_.assembled.exitControl = "Command2";
+        document_.assembled.markDisplay = "L2";
+    }
+
+    // The cell's letter as a pupil types it: in small letters unless case
+    // matters (the comparison forgives capitals then anyway).
+    void addCheck(const Placed &cell)
+    {
+        const QString &letter = crossword_.at(cell.row, cell.column).letter;
+        document_.key.push_back({cell.name, document_.keep(crossword_.caseMatters ? letter : letter.toLower())});
+    }
+
+    void addKey()
+    {
+        for (const Placed &cell : cells_) {
+            const Square &square = crossword_.at(cell.row, cell.column);
+            if (!square.given.isEmpty())
+                continue;
+            if (crossword_.counting == Counting::KeywordCells && !square.keyword)
+                continue;
+            if (crossword_.counting != Counting::WholeWords)
+                addCheck(cell);
+        }
+        if (crossword_.counting == Counting::WholeWords)
+            addWords();
+        document_.assembled.answerKey = document_.key;
+        document_.assembled.scoring = {.comparison = comparison(), .words = document_.wordRuns};
+    }
+
+    // Capitals count as small letters unless case matters; ё and е are one
+    // letter where the file says so.
+    Comparison comparison() const
+    {
+        using enum Comparison;
+        if (crossword_.caseMatters)
+            return crossword_.yoIsYe ? YoIsYe : Exact;
+        return crossword_.yoIsYe ? IgnoreCaseYoIsYe : IgnoreCase;
+    }
+
+    // Every run of two or more cells across, then down, is a word.
+    void addWords()
+    {
+        const auto placed = [this](int row, int column) -> const Placed * {
+            for (const Placed &cell : cells_)
+                if (cell.row == row && cell.column == column)
+                    return &cell;
+            return nullptr;
+        };
+        for (const bool across : {true, false})
+            for (int line = 0; line < (across ? crossword_.height : crossword_.width); ++line) {
+                std::vector<const Placed *> run;
+                const int length = across ? crossword_.width : crossword_.height;
+                for (int at = 0; at <= length; ++at) {
+                    const Placed *cell = at < length ? (across ? placed(line, at) : placed(at, line)) : nullptr;
+                    if (cell) {
+                        run.push_back(cell);
+                        continue;
+                    }
+                    int graded = 0;
+                    if (run.size() >= 2)
+                        for (const Placed *inRun : run)
+                            if (crossword_.at(inRun->row, inRun->column).given.isEmpty()) {
+                                addCheck(*inRun);
+                                ++graded;
+                            }
+                    if (graded > 0)
+                        document_.wordRuns.push_back(graded);
+                    run.clear();
+                }
+            }
+    }
+
+    void addBands()
+    {
+        // The teacher's own bands as written, where one that no score
+        // reaches is a fault; the default ones fitted to a small quiz.
+        const int most = mostPoints(document_.assembled);
+        std::vector<MarkBand> marks = crossword_.marks;
+        if (marks.empty()) {
+            marks = defaultMarks();
+            dropUnreachableBands(marks, most);
+        }
+        sortBands(marks, most);
+        for (const MarkBand &band : marks)
+            document_.bands.push_back({.low = leastPoints(band, most), .grade = document_.keep(band.mark)});
+        document_.assembled.gradeScale = document_.bands;
+    }
+
+    const Crossword &crossword_;
+    QuizDocument &document_;
+    int pitch_ = 480;
+    int gridLeft_ = 0;
+    int gridTop_ = 0;
+    int nextTab_ = 0;
+    int labels_ = 0;
+    int shapes_ = 0;
+    std::vector<ControlSpec> blocks_;
+    std::vector<Placed> cells_;
+};
+
+}  // namespace
+
+void layOutForm(const Crossword &crossword, const std::vector<ShownPicture> &pictures, QuizDocument &document)
+{
+    FormBuilder(crossword, document).build(pictures);
+}
+
+}  // namespace quiz::quizfile

@@ -1,0 +1,339 @@
+#include "quizfile/ipuz_reader.h"
+
+#include "quizfile/marks.h"
+#include "quizfile/plain_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quiz::quizfile {
+
+namespace {
+
+QString extension(const char *name)
+{
+    return QString::fromLatin1(extensionPrefix) + QLatin1String(name);
+}
+
+// What the JSON parser found, for a teacher.
+QString jsonProblem(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("объект не закрыт: не хватает «}»");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("нет двоеточия после имени поля");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("список не закрыт: не хватает «]»");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("текст в кавычках не закрыт");
+    case QJsonParseError::IllegalNumber:
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("неверное число");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("неверный знак после «\\»");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("неверная буква в тексте");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("слишком много вложенных скобок");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("лишний текст после конца");
+    default:
+        return QStringLiteral("непонятное значение");
+    }
+}
+
+// Line and column (from 1) of a byte offset in the UTF-8 text.
+FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
+{
+    const QString before = QString::fromUtf8(utf8.left(qMax(0, offset)));
+    const int line = int(before.count(u'\n')) + 1;
+    const int column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
+    return {linePlace(line, column), what};
+}
+
+// A JSON scalar as the text it stands for: "5", 5 and 5.0 alike.
+QString scalarText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble() && value.toDouble() == double(qint64(value.toDouble())))
+        return QString::number(qint64(value.toDouble()));
+    return {};
+}
+
+class IpuzReader {
+public:
+    IpuzReader(const QJsonObject &root, FileFaults &faults) : root_(root), faults_(faults) {}
+
+    Crossword read()
+    {
+        if (!readKind() || !readDimensions())
+            return {};
+        block_ = root_.contains(QLatin1String("block")) ? scalarText(root_[QLatin1String("block")]) : QStringLiteral("#");
+        empty_ = root_.contains(QLatin1String("empty")) ? scalarText(root_[QLatin1String("empty")]) : QStringLiteral("0");
+        crossword_.title = plainText(root_[QLatin1String("title")].toString()).trimmed();
+        readPuzzle();
+        readSolution();
+        readClues();
+        readExtensions();
+        return std::move(crossword_);
+    }
+
+private:
+    void fault(const QString &place, const QString &what) { faults_.push_back({place, what}); }
+
+    bool readKind()
+    {
+        const QJsonValue version = root_[QLatin1String("version")];
+        if (!version.isUndefined()) {
+            const QString text = version.toString();
+            if (text != QLatin1String("http://ipuz.org/v1") && text != QLatin1String("http://ipuz.org/v2")) {
+                fault({}, QStringLiteral("версия ipuz «%1» не поддерживается: программа читает версии 1 и 2")
+                              .arg(scalarText(version)));
+                return false;
+            }
+        }
+        for (const QJsonValue &kind : root_[QLatin1String("kind")].toArray()) {
+            const QString text = kind.toString();
+            if (text == QLatin1String("http://ipuz.org/crossword") || text == QLatin1String("http://ipuz.org/crossword#1")
+                || text.startsWith(QLatin1String("http://ipuz.org/crossword/crossword")))
+                return true;
+        }
+        fault({}, QStringLiteral("это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1"));
+        return false;
+    }
+
+    bool readDimensions()
+    {
+        const QJsonObject dimensions = root_[QLatin1String("dimensions")].toObject();
+        const QJsonValue width = dimensions[QLatin1String("width")];
+        const QJsonValue height = dimensions[QLatin1String("height")];
+        if (!width.isDouble() || !height.isDouble()) {
+            fault({}, QStringLiteral("нет размеров сетки (dimensions: width и height)"));
+            return false;
+        }
+        const double w = width.toDouble();
+        const double h = height.toDouble();
+        if (w < 1 || h < 1 || w > largestGridSide || h > largestGridSide || w != int(w) || h != int(h)) {
+            fault({}, QStringLiteral("сетка %1 × %2 не помещается на экран: самая большая — %3 × %3")
+                          .arg(scalarText(width), scalarText(height))
+                          .arg(largestGridSide));
+            return false;
+        }
+        crossword_.width = int(w);
+        crossword_.height = int(h);
+        crossword_.squares.assign(std::size_t(crossword_.width * crossword_.height), {});
+        return true;
+    }
+
+    // Rows of the grid, each of the grid's width; a fault names the field.
+    bool rowsOf(const QJsonValue &value, const char *field)
+    {
+        const QJsonArray rows = value.toArray();
+        bool right = value.isArray() && rows.size() == crossword_.height;
+        for (const QJsonValue &row : rows)
+            right = right && row.isArray() && row.toArray().size() == crossword_.width;
+        if (!right)
+            fault({}, QStringLiteral("поле %1 — не %2 строк по %3 клеток, как сказано в dimensions")
+                          .arg(QLatin1String(field))
+                          .arg(crossword_.height)
+                          .arg(crossword_.width));
+        return right;
+    }
+
+    bool highlighted(const QJsonValue &style) const
+    {
+        const QJsonObject object = style.isString() ? root_[QLatin1String("styles")][style.toString()].toObject()
+                                                    : style.toObject();
+        return object[QLatin1String("highlight")].toBool()
+               || object[QLatin1String("shapebg")].toString() == QLatin1String("circle");
+    }
+
+    void readPuzzle()
+    {
+        const QJsonValue puzzle = root_[QLatin1String("puzzle")];
+        if (!rowsOf(puzzle, "puzzle"))
+            return;
+        for (int row = 0; row < crossword_.height; ++row)
+            for (int column = 0; column < crossword_.width; ++column) {
+                QJsonValue entry = puzzle[row][column];
+                Square &square = crossword_.at(row, column);
+                if (entry.isObject()) {
+                    const QJsonObject object = entry.toObject();
+                    square.keyword = highlighted(object[QLatin1String("style")]);
+                    square.given = object[QLatin1String("value")].toString().trimmed();
+                    entry = object[QLatin1String("cell")];
+                    if (entry.isUndefined())
+                        entry = QJsonValue(empty_);
+                }
+                if (entry.isNull())
+                    continue;  // a void square: no cell at all
+                const QString text = scalarText(entry);
+                square.block = text == block_;
+                if (square.block)
+                    continue;
+                square.open = true;
+                if (text == empty_ || text.isEmpty())
+                    continue;
+                bool isNumber = false;
+                square.number = text.toInt(&isNumber);
+                if (!isNumber || square.number < 1 || square.number > 999)
+                    fault(cellPlace(row + 1, column + 1),
+                          QStringLiteral("номер клетки «%1» — не число от 1 до 999").arg(text));
+            }
+    }
+
+    void readSolution()
+    {
+        const QJsonValue solution = root_[QLatin1String("solution")];
+        if (solution.isUndefined()) {
+            fault({}, QStringLiteral("нет ответов (поле solution): без них нечего проверять"));
+            return;
+        }
+        if (!rowsOf(solution, "solution"))
+            return;
+        for (int row = 0; row < crossword_.height; ++row)
+            for (int column = 0; column < crossword_.width; ++column) {
+                QJsonValue entry = solution[row][column];
+                if (entry.isObject())
+                    entry = entry.toObject()[QLatin1String("value")];
+                Square &square = crossword_.at(row, column);
+                const QString letter = entry.isNull() ? QString() : scalarText(entry).trimmed();
+                if (!square.open)
+                    continue;
+                if (letter.isEmpty() || letter == block_)
+                    fault(cellPlace(row + 1, column + 1), QStringLiteral("у клетки нет ответа в solution"));
+                else if (letter.size() != 1 || !letter.front().isLetter())
+                    fault(cellPlace(row + 1, column + 1),
+                          QStringLiteral("ответ «%1» — не одна буква: в клетку вписывают ровно одну").arg(letter));
+                else
+                    square.letter = letter;
+            }
+    }
+
+    bool numbered(int number) const
+    {
+        for (const Square &square : crossword_.squares)
+            if (square.open && square.number == number)
+                return true;
+        return false;
+    }
+
+    void readClue(const QJsonValue &entry, bool across)
+    {
+        Clue clue{0, across, {}, {}};
+        QJsonValue number;
+        if (entry.isArray()) {
+            number = entry[0];
+            clue.text = scalarText(entry[1]);
+        } else if (entry.isObject()) {
+            const QJsonObject object = entry.toObject();
+            number = object[QLatin1String("number")];
+            clue.text = scalarText(object[QLatin1String("clue")]);
+            clue.picture = object[extension("picture")].toString();
+        }
+        bool isNumber = false;
+        clue.number = scalarText(number).toInt(&isNumber);
+        clue.text = plainText(clue.text).simplified();
+        const QString place = isNumber ? cluePlace(clue.number, across)
+                                       : QStringLiteral("вопрос «%1»").arg(scalarText(number));
+        if (!isNumber || clue.number < 1) {
+            fault(place, QStringLiteral("у вопроса нет номера клетки, с которой начинается ответ"));
+            return;
+        }
+        if (!numbered(clue.number)) {
+            fault(place, QStringLiteral("в сетке нет клетки с номером %1").arg(clue.number));
+            return;
+        }
+        if (clue.text.isEmpty())
+            fault(place, QStringLiteral("у вопроса нет текста"));
+        crossword_.clues.push_back(std::move(clue));
+    }
+
+    void readClues()
+    {
+        const QJsonObject clues = root_[QLatin1String("clues")].toObject();
+        for (auto it = clues.begin(); it != clues.end(); ++it) {
+            const QString direction = it.key().section(u':', 0, 0);
+            const QString heading = plainText(it.key().section(u':', 1)).trimmed();
+            const bool across = direction == QLatin1String("Across");
+            if (!across && direction != QLatin1String("Down")) {
+                fault({}, QStringLiteral("вопросы «%1» не поддерживаются: программа читает только Across и Down")
+                              .arg(it.key()));
+                continue;
+            }
+            if (!heading.isEmpty())
+                (across ? crossword_.acrossHeading : crossword_.downHeading) = heading;
+            const QJsonArray list = it.value().toArray();
+            for (const QJsonValue &entry : list)
+                readClue(entry, across);
+        }
+        std::stable_sort(crossword_.clues.begin(), crossword_.clues.end(), [](const Clue &a, const Clue &b) {
+            return a.across != b.across ? a.across : a.number < b.number;
+        });
+    }
+
+    void readExtensions()
+    {
+        const QJsonValue counts = root_[extension("counts")];
+        if (!counts.isUndefined()) {
+            const QString text = counts.toString();
+            if (text == QLatin1String("cells"))
+                crossword_.counting = Counting::EveryCell;
+            else if (text == QLatin1String("keyword"))
+                crossword_.counting = Counting::KeywordCells;
+            else if (text == QLatin1String("words"))
+                crossword_.counting = Counting::WholeWords;
+            else
+                fault(extension("counts"), QStringLiteral("«%1» — не cells, keyword или words").arg(scalarText(counts)));
+        }
+        const QJsonObject marks = root_[extension("marks")].toObject();
+        for (auto it = marks.begin(); it != marks.end(); ++it) {
+            QString problem;
+            if (const auto band = readMarkBand(it.key(), scalarText(it.value()), problem))
+                crossword_.marks.push_back(*band);
+            else
+                fault(extension("marks"), problem);
+        }
+        if (root_.contains(extension("marks")) && marks.isEmpty())
+            fault(extension("marks"), QStringLiteral("оценок нет"));
+        if (const QString caption = root_[extension("grade_caption")].toString().trimmed(); !caption.isEmpty())
+            crossword_.gradeCaption = caption;
+        crossword_.picture = root_[extension("picture")].toString();
+        crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
+        crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);
+    }
+
+    const QJsonObject &root_;
+    FileFaults &faults_;
+    Crossword crossword_;
+    QString block_;
+    QString empty_;
+};
+
+}  // namespace
+
+Crossword readIpuz(const QString &text, FileFaults &faults)
+{
+    const QByteArray utf8 = text.toUtf8();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // The parser's offset lies just past the character it stumbled on.
+        faults.push_back(syntaxFault(utf8, int(error.offset) - 1,
+                                     QStringLiteral("ошибка в записи JSON: %1").arg(jsonProblem(error.error))));
+        return {};
+    }
+    if (!document.isObject()) {
+        faults.push_back({{}, QStringLiteral("файл ipuz — это один объект JSON в фигурных скобках")});
+        return {};
+    }
+    const QJsonObject root = document.object();
+    return IpuzReader(root, faults).read();
+}
+
+}  // namespace quiz::quizfile

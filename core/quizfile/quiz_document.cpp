@@ -1,0 +1,147 @@
+#include "quizfile/quiz_document.h"
+
+#include "model/wiring.h"
+#include "quizfile/form_layout.h"
+#include "quizfile/ipuz_reader.h"
+#include "quizfile/text_decoding.h"
+#include "quizfile/word_list_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace quiz::quizfile {
+
+std::u16string_view QuizDocument::keep(const QString &text)
+{
+    return texts_.emplace_back(text.toStdU16String());
+}
+
+std::string_view QuizDocument::keepName(const QString &name)
+{
+    return names_.emplace_back(name.toStdString());
+}
+
+namespace {
+
+constexpr qsizetype longestCaption = 40;
+constexpr qsizetype longestClue = 1000;
+constexpr std::size_t largestPictureCount = 8;
+
+bool looksLikeJson(const QString &text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return c == u'{' || c == u'[';
+    return false;
+}
+
+std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QString &folder, FileFaults &faults)
+{
+    std::vector<ShownPicture> pictures;
+    if (!crossword.picture.isEmpty())
+        if (const auto picture = checkPicture(crossword.picture, folder, {}, faults))
+            pictures.push_back({*picture, {}});
+    for (const Clue &clue : crossword.clues)
+        if (!clue.picture.isEmpty())
+            if (const auto picture = checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), faults))
+                pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});
+    if (pictures.size() > largestPictureCount)
+        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
+                                  .arg(largestPictureCount)});
+    return pictures;
+}
+
+// What the checks of every quiz's wiring find, said for a teacher. Only the
+// mark bands can go wrong in a file; the rest is laid out here.
+void checkWiring(const QuizProgram &program, FileFaults &faults)
+{
+    const WiringFault fault = wiringFault(program);
+    if (!fault)
+        return;
+    const QString place = QStringLiteral("оценки");
+    if (fault.field == "gradeScale" && fault.problem.find("no mark") != std::string_view::npos)
+        faults.push_back({place, QStringLiteral("при %1 баллах из %2 не ставится никакая оценка")
+                                     .arg(fault.number)
+                                     .arg(mostPoints(program))});
+    else if (fault.field == "gradeScale")
+        faults.push_back({place, QStringLiteral("оценку «%1» нельзя получить ни при каком числе баллов из %2")
+                                     .arg(QString::fromStdU16String(
+                                         std::u16string(program.gradeScale[std::size_t(fault.number)].grade)))
+                                     .arg(mostPoints(program))});
+    else
+        faults.push_back({{}, QStringLiteral("окно кроссворда не складывается (%1 %2)")
+                                  .arg(QLatin1String(fault.field.data(), qsizetype(fault.field.size())),
+                                       QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
+}
+
+void checkContent(const Crossword &crossword, FileFaults &faults)
+{
+    bool anyOpen = false;
+    bool anyKeyword = false;
+    for (const Square &square : crossword.squares) {
+        anyOpen = anyOpen || square.open;
+        anyKeyword = anyKeyword || (square.open && square.keyword);
+    }
+    if (!anyOpen)
+        faults.push_back({{}, QStringLiteral("в сетке нет ни одной клетки для ответа")});
+    if (crossword.counting == Counting::KeywordCells && !anyKeyword)
+        faults.push_back({{}, QStringLiteral("считать велено ключевое слово, но ключевых клеток в сетке нет")});
+    // Limits that keep the window readable and quick to lay out.
+    if (crossword.gradeCaption.size() > longestCaption)
+        faults.push_back({{}, QStringLiteral("надпись на кнопке проверки длиннее %1 знаков").arg(longestCaption)});
+    if (crossword.clues.size() > std::size_t(2 * crossword.width * crossword.height))
+        faults.push_back({{}, QStringLiteral("вопросов больше, чем слов может быть в сетке")});
+    for (const Clue &clue : crossword.clues)
+        if (clue.text.size() > longestClue) {
+            faults.push_back({cluePlace(clue.number, clue.across),
+                              QStringLiteral("вопрос длиннее %1 знаков").arg(longestClue)});
+            break;
+        }
+}
+
+}  // namespace
+
+LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const QString &folder)
+{
+    FileFaults faults;
+    LoadedQuiz loaded;
+    if (bytes.size() > largestFileBytes) {
+        faults.push_back({{}, QStringLiteral("файл больше %1 КБ: это не кроссворд").arg(largestFileBytes / 1024)});
+    } else {
+        const DecodedText decoded = decodeQuizText(bytes);
+        if (!decoded.fault.isEmpty())
+            faults.push_back({{}, decoded.fault});
+        else {
+            const bool ipuz = looksLikeJson(decoded.text);
+            const Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
+            if (faults.empty())
+                checkContent(crossword, faults);
+            std::vector<ShownPicture> pictures;
+            if (faults.empty())
+                pictures = checkedPictures(crossword, folder, faults);
+            if (faults.empty()) {
+                loaded.document = std::make_unique<QuizDocument>();
+                layOutForm(crossword, pictures, *loaded.document);
+                checkWiring(loaded.document->program(), faults);
+            }
+        }
+    }
+    if (!faults.empty())
+        loaded.document.reset();
+    loaded.faults = faultMessages(fileName, faults);
+    return loaded;
+}
+
+LoadedQuiz loadQuizFile(const QString &path)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}};
+    if (file.size() > largestFileBytes)
+        return {nullptr, faultMessages(info.fileName(), {{{}, QStringLiteral("файл больше %1 КБ: это не кроссворд")
+                                                                   .arg(largestFileBytes / 1024)}})};
+    return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());
+}
+
+}  // namespace quiz::quizfile

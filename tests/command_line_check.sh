@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# What the programs answer on the command line without a display:
+#   command_line_check.sh PLAYER EXAMPLES_DIR PROGRAM...
+# every program prints its help and version and ends with 0; the player
+# checks a sound file (0) and a faulty one (2, the fault named on stdout),
+# refuses an unknown option (2), and ends with 2 and a message on stderr,
+# without a window, when it cannot open a file.
+set -uo pipefail
+player=$1 examples=$2
+shift 2
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$scratch/out" 2>"$scratch/err"; }
+
+for program in "$player" "$@"; do
+    name=$(basename "$program")
+    run "$program" --help; status=$?
+    [[ $status -eq 0 ]] && grep -q -- '--version' "$scratch/out" || fail "$name --help: status $status, $(head -c 300 "$scratch/out" "$scratch/err")"
+    run "$program" --version; status=$?
+    [[ $status -eq 0 ]] && grep -q "^$name [0-9]" "$scratch/out" || fail "$name --version: status $status, $(cat "$scratch/out")"
+done
+
+for example in "$examples"/*; do
+    run "$player" --check "$example" || fail "--check $(basename "$example"): $(cat "$scratch/out")"
+done
+printf 'Ключевое слово: кот\nрак — а\n' >"$scratch/урок.crossword"
+run "$player" --check "$scratch/урок.crossword"; status=$?
+[[ $status -eq 2 ]] && grep -q '^урок.crossword, строка 1: в ключевом слове «кот» 3 букв, а ответов 1' "$scratch/out" ||
+    fail "--check of a faulty file: status $status, $(cat "$scratch/out")"
+run "$player" --bogus; status=$?
+[[ $status -eq 2 ]] && grep -q bogus "$scratch/err" || fail "an unknown option: status $status"
+# Without a display the message box cannot open either; the fault is still
+# told on stderr and the status is 2, not a crash.
+run "$player" "$scratch/нет такого.ipuz"; status=$?
+[[ $status -eq 2 ]] && grep -q 'нет такого.ipuz: файл не открывается' "$scratch/err" ||
+    fail "a missing file: status $status, $(cat "$scratch/err")"
+
+[[ $failed -eq 0 ]] && echo "command line: help, version, --check and refusals are all right"
+exit $failed

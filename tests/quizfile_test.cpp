@@ -1,0 +1,562 @@
+// Quiz files as teachers write them: good files of both kinds and in every
+// encoding a teacher's editor writes become the quiz they describe; each bad
+// one is refused with the message that names the file and the place; the
+// file's choices for grading hold in the live window; the largest grid fits
+// a small screen; and the weather riddles written as a word list grade
+// exactly as the built-in quiz does.
+
+#include "live_window.h"
+#include "quizfile/form_layout.h"
+#include "quizfile/quiz_document.h"
+#include "weather_riddles.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quiz;
+using namespace quiz::quizfile;
+using namespace quiz::testing;
+
+// Declared before the fixtures: moc loses its way in raw string literals.
+class QuizFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsGoodFiles_data();
+    void readsGoodFiles();
+    void readsEveryEncoding_data();
+    void readsEveryEncoding();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void takesPicturesOnlyFromItsFolder_data();
+    void takesPicturesOnlyFromItsFolder();
+    void gradesAsTheFileSays_data();
+    void gradesAsTheFileSays();
+    void largestGridFitsASmallScreen_data();
+    void largestGridFitsASmallScreen();
+    void picturesFitBesideTheClues_data();
+    void picturesFitBesideTheClues();
+    void cluesAreNeverCut_data();
+    void cluesAreNeverCut();
+    void weatherFileGradesAsTheBuiltInQuiz();
+};
+
+namespace {
+
+// A small keyword crossword: the keyword "кот" down, three answers across.
+const QString catWords = QStringLiteral(
+    "# кошачий кроссворд\n"
+    "Название: Кот\n"
+    "Ключевое слово: кот\n"
+    "\n"
+    "  рак — Ходит задом наперёд.  \n"
+    "сон -Бывает ночью.\n"
+    "мост – Через реку.\n");
+
+// A 4 x 4 ipuz crossword: зима and торт across, зонт and аист down.
+QString seasons(const QString &extra = {}, const QString &clues = {})
+{
+    return QStringLiteral(R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+"title": "Зима", "dimensions": {"width": 4, "height": 4},
+"puzzle": [[1, 0, 0, {"cell": 2, "style": {"highlight": true}}], [0, "#", "#", 0], [0, null, "#", 0], [3, 0, 0, 0]],
+"solution": [["З", "И", "М", "А"], ["О", "#", "#", "И"], ["Н", null, "#", "С"], ["Т", "О", "Р", "Т"]],
+"clues": {%1}%2})")
+        .arg(clues.isEmpty() ? QStringLiteral(R"("Across": [[1, "Время года"], {"number": 3, "clue": "<b>Угощение</b>"}],
+"Down:Сверху вниз": [[1, "От дождя"], [2, "Птица"]])")
+                             : clues,
+             extra.isEmpty() ? QString() : QStringLiteral(", ") + extra);
+}
+
+QByteArray utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+LoadedQuiz load(const QByteArray &bytes, const QString &folder = QDir::tempPath())
+{
+    return loadQuizBytes(bytes, QStringLiteral("урок.txt"), folder);
+}
+
+// The clues beside the grid: the largest label.
+QString clueText(const QuizProgram &program)
+{
+    const ControlSpec *largest = nullptr;
+    for (const ControlSpec &control : program.form.controls)
+        if (control.kind == ControlKind::Label
+            && (!largest || control.width * control.height > largest->width * largest->height))
+            largest = &control;
+    return largest ? toQString(largest->caption) : QString();
+}
+
+// The expected letters of the key, in key order.
+QString keyLetters(const QuizProgram &program)
+{
+    QString letters;
+    for (const CellCheck &check : program.answerKey)
+        letters += toQString(check.expected);
+    return letters;
+}
+
+}  // namespace
+
+
+void QuizFileTest::readsGoodFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("key");    // expected letters in key order
+    QTest::addColumn<QString>("clues");  // the clue text beside the grid
+    QTest::addColumn<int>("most");       // points to earn
+
+    // Layout: the keyword column lies where the answer crossing latest
+    // needs it (мост at о), each answer starts so that it crosses there.
+    QTest::newRow("word list") << utf8(catWords) << "Кот" << "раксонмост"
+                               << "По горизонтали\n1. Ходит задом наперёд.\n2. Бывает ночью.\n3. Через реку." << 10;
+    QTest::newRow("word list, keyword across, only the keyword counts")
+        << utf8(QStringLiteral("Ключевое слово: да\nНаправление: по горизонтали\nСчитать: ключевое слово\n"
+                               "вода - Течёт\nдаль: Далеко\n"))
+        << "" << "да" << "По вертикали\n1. Течёт\n2. Далеко" << 2;
+    QTest::newRow("word list, a capital marks a later crossing")
+        << utf8(QStringLiteral("Ключевое слово: а\nмамА — Родная\n")) << "" << "мама" << "По горизонтали\n1. Родная" << 4;
+    QTest::newRow("ipuz v2, clues as pairs and objects, headings, HTML")
+        << utf8(seasons()) << "Зима" << "зимаоинсторт"
+        << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << 12;
+    QTest::newRow("ipuz v1, whole words count")
+        << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "words")")).replace("v2", "v1"))
+        << "Зима" << "зиматортзонтаист" << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица"
+        << 4;
+    QTest::newRow("ipuz, highlighted cells are the keyword")
+        << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "keyword")"))) << "Зима" << "а"
+        << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << 1;
+}
+
+void QuizFileTest::readsGoodFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QString, key);
+    QFETCH(QString, clues);
+    QFETCH(int, most);
+    const LoadedQuiz loaded = load(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    QCOMPARE(loaded.faults, QStringList());
+    const QuizProgram &program = loaded.document->program();
+    QCOMPARE(toQString(program.form.caption), title);
+    QCOMPARE(keyLetters(program), key);
+    QCOMPARE(mostPoints(program), most);
+    QCOMPARE(clueText(program), clues);
+    QVERIFY(!wiringFault(program));
+}
+
+void QuizFileTest::readsEveryEncoding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QStringEncoder toUtf16LE(QStringEncoder::Utf16LE);
+    QStringEncoder toUtf16BE(QStringEncoder::Utf16BE);
+    QTest::newRow("UTF-8") << utf8(catWords);
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + utf8(catWords);
+    QTest::newRow("UTF-16LE with BOM") << QByteArray("\xFF\xFE") + QByteArray(toUtf16LE(catWords));
+    QTest::newRow("UTF-16BE with BOM") << QByteArray("\xFE\xFF") + QByteArray(toUtf16BE(catWords));
+    // Windows-1251, written out byte by byte: Notepad's "ANSI" on a Russian
+    // Windows, with Windows line ends.
+    QByteArray ansi;
+    const QString windowsLines = QString(catWords).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    for (QChar c : windowsLines) {
+        const char16_t u = c.unicode();
+        ansi += u < 0x80 ? char(u) : u == u'ё' ? char(0xB8) : u == u'—' ? char(0x97) : u == u'–' ? char(0x96)
+                                                                                   : char(0xE0 + (u - u'а'));
+    }
+    QTest::newRow("Windows-1251") << ansi;
+}
+
+void QuizFileTest::readsEveryEncoding()
+{
+    QFETCH(QByteArray, file);
+    const LoadedQuiz loaded = load(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    QCOMPARE(keyLetters(program), "раксонмост");
+    QCOMPARE(toQString(program.title), "Кот");
+    QVERIFY(clueText(program).contains(QStringLiteral("1. Ходит задом наперёд.")));
+}
+
+void QuizFileTest::refusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");  // the first fault
+
+    const QString ext = QStringLiteral("\"org.example.crossword_quizzes:");
+    QTest::newRow("JSON syntax") << utf8(QStringLiteral("{\"version\": \"http://ipuz.org/v2\",\n  \"kind\" [1]}"))
+                                 << "урок.txt, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
+    QTest::newRow("JSON string not closed") << utf8(QStringLiteral("{\n\"title\": \"Зима}"))
+                                            << "урок.txt, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
+    QTest::newRow("not an object") << utf8(QStringLiteral("[1, 2]"))
+                                   << "урок.txt: файл ipuz — это один объект JSON в фигурных скобках";
+    QTest::newRow("other kind") << utf8(seasons().replace(QStringLiteral("crossword#1"), QStringLiteral("sudoku#1")))
+                                << "урок.txt: это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1";
+    QTest::newRow("other version") << utf8(seasons().replace(QStringLiteral("v2"), QStringLiteral("v3")))
+                                   << "урок.txt: версия ipuz «http://ipuz.org/v3» не поддерживается: программа читает версии 1 и 2";
+    QTest::newRow("grid too large")
+        << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 40")))
+        << "урок.txt: сетка 40 × 4 не помещается на экран: самая большая — 25 × 25";
+    QTest::newRow("rows of another width")
+        << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\", 0]")))
+        << "урок.txt: поле puzzle — не 4 строк по 4 клеток, как сказано в dimensions";
+    QTest::newRow("clue number not in the grid")
+        << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"], [7, "Нет такой"]])")))
+        << "урок.txt, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
+    QTest::newRow("two letters in one cell")
+        << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("\"РР\"")))
+        << "урок.txt, клетка в строке 4, столбце 3: ответ «РР» — не одна буква: в клетку вписывают ровно одну";
+    QTest::newRow("cell without its letter")
+        << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("null")))
+        << "урок.txt, клетка в строке 4, столбце 3: у клетки нет ответа в solution";
+    QTest::newRow("no solution") << utf8(seasons().replace(QStringLiteral("\"solution\""), QStringLiteral("\"answers\"")))
+                                 << "урок.txt: нет ответов (поле solution): без них нечего проверять";
+    QTest::newRow("diagonal clues")
+        << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"]], "Diagonal": [[1, "Наискосок"]])")))
+        << "урок.txt: вопросы «Diagonal» не поддерживаются: программа читает только Across и Down";
+    QTest::newRow("unknown counting") << utf8(seasons(ext + "counts\": \"letters\""))
+                                      << "урок.txt, org.example.crossword_quizzes:counts: «letters» — не cells, keyword или words";
+    QTest::newRow("bands leave a score without a mark")
+        << utf8(seasons(ext + "marks\": {\"5\": \"90%\", \"4\": \"50%\"}"))
+        << "урок.txt, оценки: при 0 баллах из 12 не ставится никакая оценка";
+    QTest::newRow("a band no score reaches")
+        << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": \"90%\", \"4\": \"80%\", \"2\": 0}"))
+        << "урок.txt, оценки: оценку «4» нельзя получить ни при каком числе баллов из 4";
+    QTest::newRow("a share above 100 %") << utf8(seasons(ext + "marks\": {\"5\": \"120%\", \"2\": 0}"))
+                                         << "урок.txt, org.example.crossword_quizzes:marks: для оценки «5» нужно "
+                                            "наименьшее число баллов или доля от 0 до 100 %, а не «120%»";
+    QTest::newRow("keyword letter in no answer")
+        << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\nмышь — в\n"))
+        << "урок.txt, строка 4: в ответе «мышь» нет буквы «т» — 3-й буквы ключевого слова";
+    QTest::newRow("no keyword") << utf8(QStringLiteral("Название: Кот\nрак — а\n"))
+                                << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("an answer short")
+        << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\n"))
+        << "урок.txt, строка 1: в ключевом слове «кот» 3 букв, а ответов 2: нужен ответ на каждую букву";
+    QTest::newRow("a line of nothing known") << utf8(catWords + QStringLiteral("просто текст\n"))
+                                             << "урок.txt, строка 8: непонятная строка: ответ и вопрос разделяют тире "
+                                                "(«роса — Утром бусы…»)";
+    QTest::newRow("an answer of two words") << utf8(catWords + QStringLiteral("два слова — нет\n"))
+                                            << "урок.txt, строка 8: ответ «два слова» — не одно слово из букв";
+    QTest::newRow("word-list marks") << utf8(catWords + QStringLiteral("Оценки: 5 от много, 2 от 0\n"))
+                                     << "урок.txt, строка 8: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
+                                        "100 %, а не «много»";
+    QTest::newRow("word-list marks without a score") << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
+                                                     << "урок.txt, строка 8: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
+    QTest::newRow("answers too long")
+        << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
+                    .arg(QString(24, u'б'), QString(5, u'б')))
+        << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
+    QTest::newRow("UTF-16 cut in half") << QByteArray("\xFF\xFE\x41\x00\x42")
+                                        << "урок.txt: текст в UTF-16 обрывается на половине буквы";
+    QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ') << "урок.txt: файл больше 1024 КБ: это не кроссворд";
+    QTest::newRow("empty") << QByteArray() << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("a grading button's caption too long")
+        << utf8(catWords + QStringLiteral("Кнопка: %1\n").arg(QString(41, u'ж')))
+        << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
+    QTest::newRow("a clue too long") << utf8(QString(catWords).replace(QStringLiteral("Через реку."), QString(1001, u'ж')))
+                                     << "урок.txt, вопрос 3 по горизонтали: вопрос длиннее 1000 знаков";
+}
+
+void QuizFileTest::refusesBadFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    const LoadedQuiz loaded = load(file);
+    QVERIFY(!loaded.document);
+    QVERIFY(!loaded.faults.isEmpty());
+    QCOMPARE(loaded.faults.front(), message);
+}
+
+void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("fault");  // empty: shown
+    const QString outside = QStringLiteral("картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
+    QTest::newRow("beside the file") << "зима.png" << "";
+    QTest::newRow("a JPEG in a subfolder") << "картинки/снег.jpg" << "";
+    QTest::newRow("up a folder") << "../зима.png" << outside;
+    QTest::newRow("absolute") << "/etc/passwd" << outside;
+    QTest::newRow("a drive") << "C:\\\\зима.png" << outside;
+    QTest::newRow("web") << "https://example.org/зима.png" << outside;
+    QTest::newRow("a link out of the folder") << "ссылка.png" << outside;
+    QTest::newRow("missing") << "лето.png" << "такого файла нет рядом с файлом кроссворда";
+    QTest::newRow("not a picture") << "текст.png" << "это не картинка PNG или JPEG";
+    QTest::newRow("too large") << "огромная.png" << "картинка 4001 × 2 точек слишком велика: самая большая — 4000 × 4000";
+}
+
+void QuizFileTest::takesPicturesOnlyFromItsFolder()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("картинки"));
+    QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("зима.png")));
+    QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("картинки/снег.jpg")), "JPEG");
+    QImage(4001, 2, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("огромная.png")));
+    QTemporaryDir elsewhere;
+    QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("чужая.png")));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("чужая.png")), folder.filePath(QStringLiteral("ссылка.png"))));
+    QFile text(folder.filePath(QStringLiteral("текст.png")));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("не картинка") > 0);
+    text.close();
+
+    // Once for the whole quiz, once for a clue.
+    const QByteArray quizPicture = utf8(catWords + QStringLiteral("Картинка: %1\n").arg(picture));
+    const QByteArray cluePicture =
+        utf8(QString(catWords).replace(QStringLiteral("Через реку."), QStringLiteral("Через реку. | %1").arg(picture)));
+    for (const auto &[file, place] :
+         {std::pair(quizPicture, QStringLiteral(": ")), std::pair(cluePicture, QStringLiteral(", вопрос 3 по горизонтали: "))}) {
+        const LoadedQuiz loaded = load(file, folder.path());
+        if (fault.isEmpty()) {
+            QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+            const auto &controls = loaded.document->program().form.controls;
+            const auto image = std::find_if(controls.begin(), controls.end(),
+                                            [](const ControlSpec &c) { return c.kind == ControlKind::Image; });
+            QVERIFY(image != controls.end());
+            QCOMPARE(image->width * 6, image->height * 8);  // the picture's own proportions
+            const std::unique_ptr<QuizWindow> window = openWindow(loaded.document->program());
+            QVERIFY(window->control(image->name)->isVisible());
+        } else {
+            QCOMPARE(loaded.faults, QStringList{QStringLiteral("урок.txt%1картинка «%2»: %3").arg(place, picture, fault)});
+        }
+    }
+}
+
+void QuizFileTest::gradesAsTheFileSays_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed");  // into the key's cells in key order; "." leaves one empty
+    QTest::addColumn<QString>("mark");
+
+    const QString ext = QStringLiteral("\"org.example.crossword_quizzes:");
+    QTest::newRow("all right") << utf8(catWords) << "раксонмост" << "5";
+    QTest::newRow("capitals are right by default") << utf8(catWords) << "РАКСОНМОСТ" << "5";
+    QTest::newRow("capitals are wrong where case matters")
+        << utf8(catWords + QStringLiteral("Большие буквы: важны\n")) << "РАКСОНМОСТ" << "2";
+    // 9 of 10 is 90 %; 7 is 70 %; 5 is 50 %; 4 is below.
+    QTest::newRow("90 %") << utf8(catWords) << "раксонмос." << "5";
+    QTest::newRow("80 %") << utf8(catWords) << "раксонмо.." << "4";
+    QTest::newRow("70 %") << utf8(catWords) << "раксонм..." << "4";
+    QTest::newRow("50 %") << utf8(catWords) << "раксо....." << "3";
+    QTest::newRow("40 %") << utf8(catWords) << "ракс......" << "2";
+    QTest::newRow("ё is not е by default")
+        << utf8(QStringLiteral("Ключевое слово: е\nель — Дерево\n")) << "ёль" << "3";
+    QTest::newRow("ё is е where the file says so")
+        << utf8(QStringLiteral("Ключевое слово: е\nЁ и Е: одна буква\nель — Дерево\n")) << "Ёль" << "5";
+    QTest::newRow("counts of points")
+        << utf8(catWords + QStringLiteral("Оценки: 5 от 10, 4 от 8, 3 от 3, 2 от 0\n")) << "раксонмо.." << "4";
+    // Whole words: зима, торт, зонт, аист; a wrong т breaks торт and аист.
+    QTest::newRow("whole words")
+        << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
+        << "зимаТОРXзонтаисX" << "3";
+    QTest::newRow("keyword cells only")
+        << utf8(seasons(ext + "counts\": \"keyword\"")) << "а" << "5";
+}
+
+void QuizFileTest::gradesAsTheFileSays()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, mark);
+    const LoadedQuiz loaded = load(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    QCOMPARE(qsizetype(program.answerKey.size()), typed.size());
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        typeInto(*window, program.answerKey[std::size_t(i)].cell, typed[i] == u'.' ? QString() : QString(typed[i]));
+    click(*window, program.gradeTrigger);
+    QCOMPARE(shownText(*window, program.markDisplay), mark);
+}
+
+void QuizFileTest::largestGridFitsASmallScreen_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("20 x 20") << 20;
+    QTest::newRow("25 x 25") << 25;
+}
+
+void QuizFileTest::largestGridFitsASmallScreen()
+{
+    // Every square open, a word starting in each row and column, each with a
+    // long clue: the most a grid of that side can ask of the window.
+    QFETCH(int, side);
+    QStringList puzzle, solution, across, down;
+    for (int row = 0; row < side; ++row) {
+        QStringList cells, letters;
+        for (int column = 0; column < side; ++column) {
+            const int number = row == 0 ? column + 1 : column == 0 ? side + row : 0;
+            cells << QString::number(number);
+            letters << QStringLiteral("\"а\"");
+        }
+        puzzle << QStringLiteral("[%1]").arg(cells.join(u','));
+        solution << QStringLiteral("[%1]").arg(letters.join(u','));
+        const QString clue = QStringLiteral("Длинный вопрос, который занимает не одну строку, а две или три строки");
+        across << QStringLiteral("[%1, \"%2\"]").arg(row == 0 ? 1 : side + row).arg(clue);
+        down << QStringLiteral("[%1, \"%2\"]").arg(row + 1).arg(clue);
+    }
+    const QString file = QStringLiteral(R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+"dimensions": {"width": %1, "height": %1}, "puzzle": [%2], "solution": [%3],
+"clues": {"Across": [%4], "Down": [%5]}})")
+                             .arg(side)
+                             .arg(puzzle.join(u','), solution.join(u','), across.join(u','), down.join(u','));
+    const LoadedQuiz loaded = load(utf8(file));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    QVERIFY(program.form.clientWidth <= largestClientWidth);
+    QVERIFY(program.form.clientHeight <= largestClientHeight);
+    const QRect client(0, 0, program.form.clientWidth, program.form.clientHeight);
+    for (const ControlSpec &control : program.form.controls)
+        QVERIFY2(client.contains(QRect(control.left, control.top, control.width, control.height)), control.name.data());
+    // The clues that do not fit scroll rather than being cut.
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    auto *clues = window->findChild<QAbstractScrollArea *>();
+    QVERIFY(clues);
+    QVERIFY(clues->verticalScrollBar()->maximum() > 0);
+}
+
+void QuizFileTest::picturesFitBesideTheClues_data()
+{
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("fault");  // empty: laid out
+    QTest::newRow("one") << 1 << "";
+    QTest::newRow("three") << 3 << "";
+    QTest::newRow("eight") << 8 << "";
+    QTest::newRow("nine") << 9 << "урок.txt: картинок больше 8: столько рядом с вопросами не поместится";
+}
+
+void QuizFileTest::picturesFitBesideTheClues()
+{
+    // A tall picture for the quiz and for each clue, beside long clues: the
+    // window still fits a small screen, and nothing overlaps the clues.
+    QFETCH(int, pictures);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QImage(300, 900, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("высокая.png")));
+    QString file = QStringLiteral("Ключевое слово: %1\nКартинка: высокая.png\n").arg(QString(12, u'а'));
+    for (int i = 0; i < 12; ++i)
+        file += QStringLiteral("ба — %1%2\n")
+                    .arg(QString(40, u'ж').append(u' ').repeated(4), i + 1 < pictures ? QStringLiteral(" | высокая.png") : QString());
+    const LoadedQuiz loaded = load(utf8(file), folder.path());
+    if (!fault.isEmpty()) {
+        QCOMPARE(loaded.faults, QStringList{fault});
+        return;
+    }
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const FormSpec &form = loaded.document->program().form;
+    QVERIFY(form.clientWidth <= largestClientWidth);
+    QVERIFY(form.clientHeight <= largestClientHeight);
+    const QString clues = clueText(loaded.document->program());
+    const auto rect = [](const ControlSpec &c) { return QRect(c.left, c.top, c.width, c.height); };
+    const auto text = std::find_if(form.controls.begin(), form.controls.end(),
+                                   [&](const ControlSpec &c) { return toQString(c.caption) == clues; });
+    QVERIFY(text != form.controls.end());
+    int shown = 0;
+    for (const ControlSpec &control : form.controls) {
+        QVERIFY2(QRect(0, 0, form.clientWidth, form.clientHeight).contains(rect(control)), control.name.data());
+        if (control.kind == ControlKind::Image) {
+            ++shown;
+            QVERIFY2(!rect(control).intersects(rect(*text)), control.name.data());
+            QVERIFY(control.height > 3 * control.width / 2);  // still tall
+        }
+    }
+    QCOMPARE(shown, pictures);
+}
+
+void QuizFileTest::cluesAreNeverCut_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("clueLength");
+    for (const int answers : {1, 3, 8, 14, 20, 25})
+        for (const int clueLength : {10, 60, 200})
+            QTest::addRow("%d answers, clues of %d letters", answers, clueLength) << answers << clueLength;
+}
+
+void QuizFileTest::cluesAreNeverCut()
+{
+    // The layout estimates the clues' height from an average letter; where
+    // it does not scroll them, the real text must fit the label it gave.
+    QFETCH(int, answers);
+    QFETCH(int, clueLength);
+    QString file = QStringLiteral("Ключевое слово: %1\n").arg(QString(answers, u'а'));
+    const QString words = QStringLiteral("Широкий шрифт Шамшурина щедро жжёт ширину, шум ширм. ");
+    for (int i = 0; i < answers; ++i)
+        file += QStringLiteral("ба — %1\n").arg(words.repeated(clueLength / int(words.size()) + 1).left(clueLength));
+    const LoadedQuiz loaded = load(utf8(file));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    const QString clues = clueText(program);
+    for (const ControlSpec &control : program.form.controls) {
+        if (toQString(control.caption) != clues)
+            continue;
+        if (control.scrolls) {
+            QVERIFY(qobject_cast<QAbstractScrollArea *>(window->control(control.name)));
+            continue;
+        }
+        auto *label = qobject_cast<QLabel *>(window->control(control.name));
+        QVERIFY(label);
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(needed).arg(label->height())));
+    }
+}
+
+void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
+{
+    // The same answers typed into the same places of both windows give the
+    // same mark, for answers from all right to all wrong, with capitals,
+    // ё for е, clue numbers and stray spaces among them.
+    const LoadedQuiz loaded = loadQuizFile(QStringLiteral(QUIZ_EXAMPLES_DIR "/weather_riddles.crossword"));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &fromFile = loaded.document->program();
+    const QuizProgram &builtIn = weather_riddles::program;
+    const std::unique_ptr<QuizWindow> fileWindow = openWindow(fromFile);
+    const std::unique_ptr<QuizWindow> builtInWindow = openWindow(builtIn);
+
+    const auto cellAt = [](const QuizProgram &program, CellPlace place) -> std::string_view {
+        for (const ControlSpec &control : program.form.controls)
+            if (control.cell && control.cell->row == place.row && control.cell->column == place.column)
+                return control.name;
+        return {};
+    };
+    QCOMPARE(fromFile.answerKey.size(), builtIn.answerKey.size());
+    QRandomGenerator random(20261224u);
+    const QStringList wrongs = {QStringLiteral("Е"), QStringLiteral("ё"), QStringLiteral("1"), QStringLiteral(" "),
+                                QString(), QStringLiteral("x")};
+    QSet<QString> marks;
+    for (int round = 0; round < 60; ++round) {
+        const int wrongShare = random.bounded(101);
+        for (const ControlSpec &control : builtIn.form.controls) {
+            if (!control.cell)
+                continue;
+            const auto check = std::find_if(builtIn.answerKey.begin(), builtIn.answerKey.end(),
+                                            [&](const CellCheck &c) { return c.cell == control.name; });
+            QString text = toQString(check->expected);
+            if (random.bounded(100) < wrongShare)
+                text = random.bounded(3) == 0 ? text.toUpper() : wrongs[random.bounded(int(wrongs.size()))];
+            const std::string_view twin = cellAt(fromFile, *control.cell);
+            QVERIFY2(!twin.empty(), control.name.data());
+            typeInto(*builtInWindow, control.name, text);
+            typeInto(*fileWindow, twin, text);
+        }
+        click(*builtInWindow, builtIn.gradeTrigger);
+        click(*fileWindow, fromFile.gradeTrigger);
+        const QString mark = shownText(*builtInWindow, builtIn.markDisplay);
+        QCOMPARE(shownText(*fileWindow, fromFile.markDisplay), mark);
+        marks.insert(mark);
+    }
+    QCOMPARE(marks.size(), 4);  // every band was met
+}
+
+QTEST_MAIN(QuizFileTest)
+#include "quizfile_test.moc"
