@@ -34,18 +34,20 @@ base_options=(
 )
 
 cache=${QUIZ_WINDOWS_CACHE:-/var/cache/crossword-quizzes}
-compiler_version=$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1 || echo none)
-key=$( { printf '%s\n' "$base_source" "${base_options[@]}" "$compiler_version"; cat "$toolchain"; } \
-       | sha256sum | cut -c1-12)
-prefix=$cache/qt-$qt_version-mingw-$key
+# The prefix is keyed by the compiler too, so it is worked out once the
+# compiler is installed: a key made without it would name a prefix that the
+# next run, with the compiler there, no longer finds.
+set_prefix() {
+    local compiler_version key
+    compiler_version=$(x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1 || echo none)
+    key=$( { printf '%s\n' "$base_source" "${base_options[@]}" "$compiler_version"; cat "$toolchain"; } \
+           | sha256sum | cut -c1-12)
+    prefix=$cache/qt-$qt_version-mingw-$key
+}
 
 if [[ "${1:-}" == --print-prefix ]]; then
+    set_prefix
     echo "$prefix"
-    exit 0
-fi
-
-if [[ -f "$prefix/.complete" ]]; then
-    echo "Windows Qt $qt_version is cached in $prefix: nothing to build."
     exit 0
 fi
 
@@ -66,6 +68,11 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
     apt_update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+set_prefix
+if [[ -f "$prefix/.complete" ]]; then
+    echo "Windows Qt $qt_version is cached in $prefix: nothing to build."
+    exit 0
 fi
 # apt-get source reads the deb-src entries; add Debian's when there are none.
 if ! apt-get source --print-uris "$base_source" >/dev/null 2>&1; then
