@@ -27,7 +27,7 @@ for example in "$examples"/*; do
 done
 printf 'Ключевое слово: кот\nрак — а\n' >"$scratch/урок.crossword"
 run "$player" --check "$scratch/урок.crossword"; status=$?
-[[ $status -eq 2 ]] && grep -q '^урок.crossword, строка 1: в ключевом слове «кот» 3 букв, а ответов 1' "$scratch/out" ||
+[[ $status -eq 2 ]] && grep -q '^урок.crossword, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 1' "$scratch/out" ||
     fail "--check of a faulty file: status $status, $(cat "$scratch/out")"
 run "$player" --bogus; status=$?
 [[ $status -eq 2 ]] && grep -q bogus "$scratch/err" || fail "an unknown option: status $status"

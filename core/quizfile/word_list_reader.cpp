@@ -167,7 +167,7 @@ private:
         }
         if (answers_.size() != std::size_t(keyword_.size())) {
             faults_.push_back({linePlace(keywordLine_),
-                               QStringLiteral("в ключевом слове «%1» %2 букв, а ответов %3: нужен ответ на каждую букву")
+                               QStringLiteral("ключевое слово «%1»: букв в нём — %2, ответов — %3; нужен ответ на каждую букву")
                                    .arg(keyword_)
                                    .arg(keyword_.size())
                                    .arg(answers_.size())});
