@@ -96,7 +96,7 @@ answer() {
         if [[ "$cx" == mark ]]; then expected=$cy marks=$keys; continue; fi
         # Wine hands the focus to the clicked cell a moment after the click:
         # keys sent at once may still reach the cell before.
-        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.15 key ctrl+a
+        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key ctrl+a
         # shellcheck disable=SC2086
         xdotool key --delay 20 $keys
     done < <("$describe" --answers "$1" "$name")
