@@ -495,6 +495,10 @@ void QuizFileTest::cluesAreNeverCut()
     const LoadedQuiz loaded = load(utf8(file));
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     const QuizProgram &program = loaded.document->program();
+    // On whole pixels at 96 dpi, as a scaled screen (150 %) sizes a window
+    // from them: else it ends a pixel off the described size.
+    QCOMPARE(program.form.clientWidth % 15, 0);
+    QCOMPARE(program.form.clientHeight % 15, 0);
     const std::unique_ptr<QuizWindow> window = openWindow(program);
     const QString clues = clueText(program);
     for (const ControlSpec &control : program.form.controls) {

@@ -14,8 +14,9 @@
 //                                  "X Y KEY...": its centre and the key names
 //                                  (xdotool's, on a Russian layout) that type
 //                                  its answer; all right, or a mixed set: the
-//                                  first ones right, the others wrong, as
-//                                  many right as earn the next lower mark. Then
+//                                  first points (cells, or whole words where
+//                                  words count) right, the other cells wrong,
+//                                  as many right as earn the next lower mark. Then
 //                                  "mark M ALL", the mark that grading then
 //                                  shows, and the characters of every mark.
 //   trigger_point --area mark|picture PROGRAM
@@ -40,6 +41,7 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
@@ -149,34 +151,70 @@ std::string wrongKeyFor(std::u16string_view expected)
 int printAnswers(const quiz::QuizProgram &program, bool allRight)
 {
     const quiz::FormSpec &form = program.form;
-    // Cells that already hold their answer, such as a keyword written in.
-    int given = 0;
-    std::vector<std::pair<const quiz::ControlSpec *, std::u16string_view>> typed;
+    // The key's cells, each once (a cell where two words cross is in a
+    // word-scored key twice), and the runs of the key that earn a point:
+    // each check alone, or each whole word.
+    std::vector<const quiz::ControlSpec *> cells;
+    std::vector<std::u16string_view> expected;
+    std::vector<std::size_t> cellOf;  // for each check of the key
     for (const quiz::CellCheck &check : program.answerKey) {
         const quiz::ControlSpec *cell = quiz::findControl(form, check.cell);
         if (!cell)
             return 1;
-        if (cell->text == check.expected)
-            ++given;
-        else
-            typed.emplace_back(cell, check.expected);
+        const auto known = std::find(cells.begin(), cells.end(), cell);
+        cellOf.push_back(std::size_t(known - cells.begin()));
+        if (known == cells.end()) {
+            cells.push_back(cell);
+            expected.push_back(check.expected);
+        }
     }
-    // A mixed set: as many right as still earns the next lower mark.
-    std::size_t right = typed.size();
-    const auto best = quiz::gradeFor(program.gradeScale, given + int(right));
-    while (!allRight && right > 0 && quiz::gradeFor(program.gradeScale, given + int(right)) == best)
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // first check, count
+    if (program.scoring.words.empty())
+        for (std::size_t i = 0; i < cellOf.size(); ++i)
+            runs.emplace_back(i, 1);
+    else
+        for (std::size_t first = 0; const int length : program.scoring.words) {
+            runs.emplace_back(first, std::size_t(length));
+            first += std::size_t(length);
+        }
+    // The points when the first `right` runs are typed right and every
+    // other cell wrong; cells that already hold their answer, such as a
+    // keyword written in, stay right.
+    const auto typedRight = [&](std::size_t right) {
+        std::vector<bool> correct(cells.size());
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            correct[c] = cells[c]->text == expected[c];
+        for (std::size_t r = 0; r < right; ++r)
+            for (std::size_t i = runs[r].first; i < runs[r].first + runs[r].second; ++i)
+                correct[cellOf[i]] = true;
+        return correct;
+    };
+    const auto points = [&](const std::vector<bool> &correct) {
+        int earned = 0;
+        for (const auto &[first, count] : runs)
+            earned += std::all_of(cellOf.begin() + std::ptrdiff_t(first), cellOf.begin() + std::ptrdiff_t(first + count),
+                                  [&](std::size_t c) { return bool(correct[c]); });
+        return earned;
+    };
+    // A mixed set: as many runs right as still earns the next lower mark.
+    std::size_t right = runs.size();
+    const auto best = quiz::gradeFor(program.gradeScale, points(typedRight(right)));
+    while (!allRight && right > 0 && quiz::gradeFor(program.gradeScale, points(typedRight(right))) == best)
         --right;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        const auto [x, y] = centreOf(form, *typed[i].first);
+    const std::vector<bool> correct = typedRight(right);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (cells[c]->text == expected[c])
+            continue;
+        const auto [x, y] = centreOf(form, *cells[c]);
         std::string keys;
-        if (i < right)
-            for (const char16_t letter : typed[i].second)
+        if (correct[c])
+            for (const char16_t letter : expected[c])
                 keys += " " + keyFor(letter);
         else
-            keys = " " + wrongKeyFor(typed[i].second);
+            keys = " " + wrongKeyFor(expected[c]);
         std::printf("%d %d%s\n", x, y, keys.c_str());
     }
-    const auto mark = quiz::gradeFor(program.gradeScale, given + int(right));
+    const auto mark = quiz::gradeFor(program.gradeScale, points(correct));
     QString marks;
     for (const quiz::GradeBand &band : program.gradeScale)
         marks += quiz::toQString(band.grade);

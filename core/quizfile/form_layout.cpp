@@ -27,6 +27,13 @@ int onPixels(int twips)
     return twips / 15 * 15;
 }
 
+// The same, to the nearest pixel: as large as it is at 96 dpi, where the
+// window is measured in whole pixels before a screen's scale multiplies it.
+int nearestPixels(int twips)
+{
+    return onPixels(twips + 7);
+}
+
 // Height of a text wrapped to the width, estimated from an average letter.
 int textHeight(const QString &text, int width)
 {
@@ -93,7 +100,7 @@ public:
         const int available = largestClientHeight - 2 * margin - rowHeight - top;
         const int wanted = textHeight(clues, clueWidth);
         const int roomy = wanted + wanted / 6;
-        const int clueHeight = std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight});
+        const int clueHeight = nearestPixels(std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight}));
         ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, clueHeight, 10);
         text.scrolls = roomy > available;
         const int contentBottom = std::max(gridBottom, text.top + text.height);

@@ -47,5 +47,7 @@
 !macro QuizPlayerDisassociate
   !insertmacro QuizPlayerDisassociateType ".ipuz" "CrosswordQuizzes.ipuz"
   !insertmacro QuizPlayerDisassociateType ".crossword" "CrosswordQuizzes.wordlist"
+  ; The install may have been the first to make the user's classes key.
+  DeleteRegKey /ifempty HKCU "${QUIZ_PLAYER_CLASSES}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 !macroend

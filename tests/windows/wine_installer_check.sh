@@ -5,8 +5,9 @@
 # Every program lands in the user's programs folder, the same bytes as in
 # the portable zip;
 # the Start menu has an entry for each quiz under its Russian name
-# (START_MENU.tsv: program, entry); the uninstaller leaves no file, folder or
-# registry key behind.
+# (START_MENU.tsv: program, entry); the quiz files' types open in the
+# installed quiz player, for this user only; the uninstaller leaves no file,
+# folder or registry key behind, those types' keys included.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -54,8 +55,25 @@ while IFS=$'\t' read -r program entry; do
 done <"$entries"
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "the uninstaller is not registered for the user"
 
+# A key's default value, as reg prints it: "(Default)  REG_SZ  value".
+default_value() {
+    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'
+}
+classes='HKCU\Software\Classes'
+player=$(winepath -w "$folder/quiz_player.exe" | tr -d '\r')
+for type in .ipuz=CrosswordQuizzes.ipuz .crossword=CrosswordQuizzes.wordlist; do
+    extension=${type%%=*} id=${type#*=}
+    [[ $(default_value "$classes\\$extension") == "$id" ]] || fail "$extension is not given to $id for the user"
+    command=$(default_value "$classes\\$id\\shell\\open\\command")
+    [[ "$command" == "\"$player\" \"%1\"" ]] || fail "$id opens with '$command', not the installed quiz player"
+    echo "installed: $extension files open with $command"
+done
+
 wine "$folder/Uninstall.exe" /S
 snapshot "$scratch/after"
+for key in .ipuz .crossword CrosswordQuizzes.ipuz CrosswordQuizzes.wordlist; do
+    ! wine reg query "$classes\\$key" >/dev/null 2>&1 || fail "the uninstaller left $classes\\$key"
+done
 if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then
     cat "$scratch/left" >&2
     fail "the uninstaller left the above behind"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one Windows quiz under Wine as a pupil would, on the virtual desktop
 # of tools/desktop.sh, and checks what Windows users would see:
-#   wine_program_check.sh PROGRAM.exe NAME TEMPLATE_PREFIX HOST_BUILD
+#   wine_program_check.sh PROGRAM.exe NAME TEMPLATE_PREFIX HOST_BUILD [QUIZ_FILE]
 # - at 96 dpi: the client size of the description, its caption as the title
 #   (blank for an empty caption), the place
 #   the rule gives, its largest picture exactly as the Linux program shows
@@ -10,17 +10,22 @@
 # - at 144 dpi (150 %, set in the prefix): the client size at that DPI.
 # HOST_BUILD is the build for this machine: its tests/trigger_point tells
 # what the description says, and its list of programs holds the same quiz
-# built for Linux.
+# built for Linux. With QUIZ_FILE, PROGRAM.exe is the quiz player opening
+# that file, NAME the file's name, and the Linux quiz player opens it too.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
     exec "$here/../../tools/desktop.sh" --size 1280x1024 "$0" --inside "$@"
 fi
 shift
-exe=$1 name=$2 template=$3 host=$4
+exe=$1 name=$2 template=$3 host=$4 file=${5:-}
 describe=$host/tests/trigger_point
-linux=$(awk -F '\t' -v name="$name" '$1 == name { print $2 }' "$host/programs.tsv")
-[[ -x "$describe" && -x "$linux" ]] || { echo "$name: the build for this machine in $host lacks it or trigger_point"; exit 1; }
+if [[ -n "$file" ]]; then
+    linux=("$host/player/quiz_player/quiz_player" "$file")
+else
+    linux=("$(awk -F '\t' -v name="$name" '$1 == name { print $2 }' "$host/programs.tsv")")
+fi
+[[ -x "$describe" && -x "${linux[0]}" ]] || { echo "$name: the build for this machine in $host lacks it or trigger_point"; exit 1; }
 
 scratch=$(mktemp -d)
 pid=
@@ -42,7 +47,7 @@ shot() { import -window root "$1"; }
 # The quiz's window: Wine maps the client area as the X window that the
 # window manager frames.
 start() {
-    wine "$exe" >"$scratch/out" 2>&1 &
+    wine "$exe" ${file:+"$(winepath -w "$file")"} >"$scratch/out" 2>&1 &
     pid=$!
     window=
     for _ in $(seq 120); do
@@ -91,7 +96,7 @@ answer() {
         if [[ "$cx" == mark ]]; then expected=$cy marks=$keys; continue; fi
         # Wine hands the focus to the clicked cell a moment after the click:
         # keys sent at once may still reach the cell before.
-        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.15 key ctrl+a
+        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key ctrl+a
         # shellcheck disable=SC2086
         xdotool key --delay 20 $keys
     done < <("$describe" --answers "$1" "$name")
@@ -142,9 +147,9 @@ while read -r area; do areas+=("$area"); done < <("$describe" --area picture "$n
 if [[ ${#areas[@]} -gt 0 ]]; then
     read -r -a picture <<<"${areas[0]}"
     shot "$scratch/windows.png"
-    "$linux" >/dev/null 2>&1 &
+    "${linux[@]}" >/dev/null 2>&1 &
     linux_pid=$!
-    linux_window=$(timeout 30 xdotool search --sync --onlyvisible --classname "$(basename "$linux")" | head -n 1)
+    linux_window=$(timeout 30 xdotool search --sync --onlyvisible --classname "$(basename "${linux[0]}")" | head -n 1)
     sleep 1
     read -r lx ly < <(xwininfo -id "$linux_window" | awk '
         /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
