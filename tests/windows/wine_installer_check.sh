@@ -20,15 +20,9 @@ for package in "$installer" "$zip"; do
 done
 top=$(basename "$zip" .zip)
 
-scratch=$(mktemp -d)
-cleanup() {
-    WINEPREFIX=$scratch/prefix wineserver --kill 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=wine_scratch.sh
+source "$here/wine_scratch.sh" "$template"
 fail() { echo "$*" >&2; exit 1; }
-cp -a "$template" "$scratch/prefix"
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 user=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n 1)
 home=$WINEPREFIX/drive_c/users/$user
 folder=$home/AppData/Local/Programs/crossword-quizzes

@@ -13,17 +13,9 @@ fi
 shift
 exe=$1 template=$2
 
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true
-    WINEPREFIX=$scratch/prefix wineserver --kill 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=wine_scratch.sh
+source "$here/wine_scratch.sh" "$template"
 fail() { echo "quiz_player: $*" >&2; exit 1; }
-cp -a "$template" "$scratch/prefix"
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver --persistent=10
 
 mkdir "$scratch/quiz" "$scratch/quiz/картинки"

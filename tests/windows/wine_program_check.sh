@@ -27,17 +27,9 @@ else
 fi
 [[ -x "$describe" && -x "${linux[0]}" ]] || { echo "$name: the build for this machine in $host lacks it or trigger_point"; exit 1; }
 
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true
-    WINEPREFIX=$scratch/prefix wineserver --kill 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=wine_scratch.sh
+source "$here/wine_scratch.sh" "$template"
 fail() { echo "$name: $*" >&2; [[ -z "${QUIZ_WINE_KEEP:-}" ]] || cp "$scratch"/*.png "$QUIZ_WINE_KEEP"/ 2>/dev/null; exit 1; }
-cp -a "$template" "$scratch/prefix"
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Real key events on a Russian layout, as a pupil's keyboard sends them;
 # Wine reads the layout when it starts.
 setxkbmap ru
