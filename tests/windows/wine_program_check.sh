@@ -87,8 +87,12 @@ answer() {
     while read -r cx cy keys; do
         if [[ "$cx" == mark ]]; then expected=$cy marks=$keys; continue; fi
         # Wine hands the focus to the clicked cell a moment after the click:
-        # keys sent at once may still reach the cell before.
-        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key ctrl+a
+        # keys sent at once may still reach the cell before. What the cell
+        # holds is then selected and deleted with keys every layout has: a
+        # letter the Russian layout lacks (Ctrl+A) makes xdotool remap a key
+        # for it, and Wine does not always see that change in time, so the
+        # new letter would join the old one.
+        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key End shift+Home BackSpace
         # shellcheck disable=SC2086
         xdotool key --delay 20 $keys
     done < <("$describe" --answers "$1" "$name")
