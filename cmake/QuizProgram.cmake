@@ -59,11 +59,7 @@ function(quiz_add_program)
         quiz_add_test(${folder}_test ${arg_TEST} LIBS ${window_library})
     endif()
 
-    quiz_add_icon(PROGRAM ${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
-    if(WIN32)
-        quiz_windows_program(${arg_NAME} DRAWING ${PROJECT_SOURCE_DIR}/assets/icons/${arg_NAME}.svg)
-    endif()
-    quiz_package_program(${arg_NAME})
+    quiz_finish_program(${arg_NAME})
 
     # What the list of programs takes from each, kept on the program itself.
     string(JOIN " " keys ${arg_SCREENSHOT})
@@ -74,6 +70,19 @@ function(quiz_add_program)
         QUIZ_WINDOW_LIBRARY ${window_library}
         QUIZ_SCREENSHOT "${keys}")
     set_property(GLOBAL APPEND PROPERTY QUIZ_PROGRAMS ${arg_NAME})
+endfunction()
+
+# quiz_finish_program(NAME)
+# What every program of the project gets besides its code, whether a quiz or
+# the quiz player: its window icon (assets/icons/NAME.svg), on Windows its
+# icon file and version resource, and its install rules.
+function(quiz_finish_program name)
+    set(drawing ${PROJECT_SOURCE_DIR}/assets/icons/${name}.svg)
+    quiz_add_icon(PROGRAM ${name} DRAWING ${drawing})
+    if(WIN32)
+        quiz_windows_program(${name} DRAWING ${drawing})
+    endif()
+    quiz_package_program(${name})
 endfunction()
 
 # quiz_programs(variable): the names of all programs added so far, in order.
