@@ -26,7 +26,7 @@ base_options=(
     -xplatform win32-g++
     -qt-host-path /usr
     -no-opengl -no-dbus -no-icu -no-zstd
-    -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-sql -no-feature-network
     -no-feature-tabletevent -no-feature-vulkan
     -no-feature-concurrent -no-feature-testlib -no-feature-xml
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
