@@ -27,6 +27,19 @@ struct Square {
     QString given;       // a letter already written in, not graded
     int number = 0;      // the clue number it starts; 0: none
     bool keyword = false;
+    // Bars: thick lines on the square's edges that end a word there, as
+    // barred grids draw them. A bar on a left or top edge is kept as the
+    // neighbour's right or bottom one.
+    bool barRight = false;
+    bool barBelow = false;
+};
+
+// One answer's place in the grid: its squares in order (indices into
+// Crossword::squares), and the clue number its first square shows.
+struct Word {
+    int number = 0;
+    bool across = true;
+    std::vector<int> squares;
 };
 
 struct Clue {
@@ -42,6 +55,7 @@ struct Crossword {
     int height = 0;
     std::vector<Square> squares;  // row by row
     std::vector<Clue> clues;      // across ones first, each group by number
+    std::vector<Word> words;      // every answer, across ones first, each group by number
     QString acrossHeading = QStringLiteral("По горизонтали");
     QString downHeading = QStringLiteral("По вертикали");
     Counting counting = Counting::EveryCell;

@@ -288,37 +288,26 @@ private:
         return crossword_.yoIsYe ? IgnoreCaseYoIsYe : IgnoreCase;
     }
 
-    // Every run of two or more cells across, then down, is a word.
+    // Each answer of the crossword is a word: its ungiven cells earn its
+    // point together.
     void addWords()
     {
-        const auto placed = [this](int row, int column) -> const Placed * {
-            for (const Placed &cell : cells_)
-                if (cell.row == row && cell.column == column)
-                    return &cell;
-            return nullptr;
-        };
-        for (const bool across : {true, false})
-            for (int line = 0; line < (across ? crossword_.height : crossword_.width); ++line) {
-                std::vector<const Placed *> run;
-                const int length = across ? crossword_.width : crossword_.height;
-                for (int at = 0; at <= length; ++at) {
-                    const Placed *cell = at < length ? (across ? placed(line, at) : placed(at, line)) : nullptr;
-                    if (cell) {
-                        run.push_back(cell);
-                        continue;
+        for (const Word &word : crossword_.words) {
+            int graded = 0;
+            for (const int index : word.squares) {
+                const int row = index / crossword_.width;
+                const int column = index % crossword_.width;
+                if (!crossword_.at(row, column).given.isEmpty())
+                    continue;
+                for (const Placed &cell : cells_)
+                    if (cell.row == row && cell.column == column) {
+                        addCheck(cell);
+                        ++graded;
                     }
-                    int graded = 0;
-                    if (run.size() >= 2)
-                        for (const Placed *inRun : run)
-                            if (crossword_.at(inRun->row, inRun->column).given.isEmpty()) {
-                                addCheck(*inRun);
-                                ++graded;
-                            }
-                    if (graded > 0)
-                        document_.wordRuns.push_back(graded);
-                    run.clear();
-                }
             }
+            if (graded > 0)
+                document_.wordRuns.push_back(graded);
+        }
     }
 
     void addBands()

@@ -1,5 +1,7 @@
 #include "quizfile/ipuz_reader.h"
 
+#include "quizfile/grid_words.h"
+
 #include "quizfile/marks.h"
 #include "quizfile/plain_text.h"
 
@@ -78,6 +80,7 @@ public:
         crossword_.title = plainText(root_[QLatin1String("title")].toString()).trimmed();
         readPuzzle();
         readSolution();
+        crossword_.words = gridWords(crossword_);
         readClues();
         readExtensions();
         return std::move(crossword_);

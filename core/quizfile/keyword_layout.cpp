@@ -39,11 +39,18 @@ void layOutKeyword(Crossword &crossword, const std::vector<KeywordAnswer> &answe
     std::sort(starts.begin(), starts.end(),
               [](const Start &a, const Start &b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
     crossword.clues.clear();
+    crossword.words.clear();
     int number = 0;
     for (const Start &start : starts) {
         crossword.at(start.row, start.column).number = ++number;
         const KeywordAnswer &answer = answers[start.answer];
         crossword.clues.push_back({number, keywordDown, answer.clue, answer.picture});
+        // The answer's squares, not whatever runs its neighbours happen to form.
+        Word word{.number = number, .across = keywordDown};
+        for (int k = 0; k < int(answer.word.size()); ++k)
+            word.squares.push_back(keywordDown ? start.row * crossword.width + start.column + k
+                                               : (start.row + k) * crossword.width + start.column);
+        crossword.words.push_back(std::move(word));
     }
 }
 
