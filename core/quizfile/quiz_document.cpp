@@ -113,7 +113,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             faults.push_back({{}, decoded.fault});
         else {
             const bool ipuz = looksLikeJson(decoded.text);
-            const Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
+            Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
             if (faults.empty())
                 checkContent(crossword, faults);
             std::vector<ShownPicture> pictures;
@@ -122,6 +122,8 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             if (faults.empty()) {
                 loaded.document = std::make_unique<QuizDocument>();
                 layOutForm(crossword, pictures, *loaded.document);
+                loaded.document->crossword = std::move(crossword);
+                loaded.document->folder = folder;
                 checkWiring(loaded.document->program(), faults);
             }
         }

@@ -9,6 +9,7 @@
 // copied nor moved, so that nothing it hands out can dangle.
 
 #include "model/quiz_program.h"
+#include "quizfile/crossword.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace quiz::quizfile {
-
-struct Crossword;
 
 class QuizDocument {
 public:
@@ -39,6 +38,10 @@ public:
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
     QuizProgram assembled;
+    // The crossword as its reader made it, and the folder its pictures are
+    // in: what the printed sheet is made of.
+    Crossword crossword;
+    QString folder;
 
 private:
     std::deque<std::u16string> texts_;
