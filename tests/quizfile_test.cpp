@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void cluesAreNeverCut_data();
     void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
+    void playsAFreeFormList_data();
+    void playsAFreeFormList();
 };
 
 namespace {
@@ -237,8 +240,14 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("keyword letter in no answer")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\nмышь — в\n"))
         << "урок.txt, строка 4: в ответе «мышь» нет буквы «т» — 3-й буквы ключевого слова";
-    QTest::newRow("no keyword") << utf8(QStringLiteral("Название: Кот\nрак — а\n"))
-                                << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("free form, answers that share no letter")
+        << utf8(QStringLiteral("Название: Кот\nрак — а\nсон — б\nкит — в\n"))
+        << "урок.txt, строка 3: ответ «сон» не пересекается с другими: у него нет с ними общих букв";
+    QTest::newRow("free form, an answer of one letter") << utf8(QStringLiteral("рак — а\nа — союз\n"))
+                                                        << "урок.txt, строка 2: ответ «а» — одна буква: в кроссворде слова от двух букв";
+    QTest::newRow("free form, a variant that is no number")
+        << utf8(QStringLiteral("Вариант: второй\nрак — а\nкот — б\n"))
+        << "урок.txt, строка 1: вариант расположения — номер 1, 2, 3…, а не «второй»";
     QTest::newRow("an answer short")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\n"))
         << "урок.txt, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 2; нужен ответ на каждую букву";
@@ -259,7 +268,9 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("UTF-16 cut in half") << QByteArray("\xFF\xFE\x41\x00\x42")
                                         << "урок.txt: текст в UTF-16 обрывается на половине буквы";
     QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ') << "урок.txt: файл больше 1024 КБ: это не кроссворд";
-    QTest::newRow("empty") << QByteArray() << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("empty") << QByteArray()
+                           << "урок.txt: нет ни одного ответа: каждый пишут в своей строке, а после тире — его вопрос "
+                              "(«роса — Утром бусы…»)";
     QTest::newRow("a grading button's caption too long")
         << utf8(catWords + QStringLiteral("Кнопка: %1\n").arg(QString(41, u'ж')))
         << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
@@ -560,6 +571,58 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
         marks.insert(mark);
     }
     QCOMPARE(marks.size(), 4);  // every band was met
+}
+
+
+void QuizFileTest::playsAFreeFormList_data()
+{
+    QTest::addColumn<QString>("extra");  // lines added at the example's end
+    QTest::addColumn<int>("most");       // points to earn; 0: one per cell
+
+    QTest::newRow("as the example is") << QString() << 10;
+    QTest::newRow("another variant") << QStringLiteral("Вариант: 2\n") << 10;
+    QTest::newRow("every cell counts") << QStringLiteral("Считать: все клетки\n") << 0;
+}
+
+void QuizFileTest::playsAFreeFormList()
+{
+    // The example without a keyword: ten answers laid out by the program,
+    // every clue under its heading, graded as any other quiz.
+    QFETCH(QString, extra);
+    QFETCH(int, most);
+    QFile example(QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(example.readAll());
+    const LoadedQuiz loaded = load(utf8(text + extra));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const QString clues = clueText(program);
+    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n1. ")));
+    QVERIFY(clues.contains(QStringLiteral("\n\nПо вертикали\n")));
+    QCOMPARE(clues.split(u'\n').size(), 10 + 3);  // ten clues, two headings and a blank line between
+    QCOMPARE(mostPoints(program), most ? most : int(program.answerKey.size()));
+
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    click(*window, program.gradeTrigger);
+    QCOMPARE(shownText(*window, program.markDisplay), "2");
+    for (const CellCheck &check : program.answerKey)
+        typeInto(*window, check.cell, toQString(check.expected));
+    click(*window, program.gradeTrigger);
+    QCOMPARE(shownText(*window, program.markDisplay), "5");
+
+    // Another variant is another grid of the same words.
+    if (extra.startsWith(QStringLiteral("Вариант"))) {
+        const LoadedQuiz first = load(utf8(text));
+        QVERIFY(first.document);
+        const auto places = [](const QuizProgram &quiz) {
+            QList<std::pair<int, int>> cells;
+            for (const ControlSpec &control : quiz.form.controls)
+                if (control.cell)
+                    cells.push_back({control.cell->row, control.cell->column});
+            return cells;
+        };
+        QVERIFY(places(program) != places(first.document->program()));
+    }
 }
 
 QTEST_MAIN(QuizFileTest)
