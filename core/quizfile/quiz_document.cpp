@@ -113,7 +113,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             faults.push_back({{}, decoded.fault});
         else {
             const bool ipuz = looksLikeJson(decoded.text);
-            const Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
+            Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
             if (faults.empty())
                 checkContent(crossword, faults);
             std::vector<ShownPicture> pictures;
@@ -123,11 +123,14 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
                 loaded.document = std::make_unique<QuizDocument>();
                 layOutForm(crossword, pictures, *loaded.document);
                 checkWiring(loaded.document->program(), faults);
+                loaded.crossword = std::move(crossword);
             }
         }
     }
-    if (!faults.empty())
+    if (!faults.empty()) {
         loaded.document.reset();
+        loaded.crossword = {};
+    }
     loaded.faults = faultMessages(fileName, faults);
     return loaded;
 }
