@@ -188,12 +188,30 @@ private:
         return right;
     }
 
-    bool highlighted(const QJsonValue &style) const
+    QJsonObject styleOf(const QJsonValue &style) const
     {
-        const QJsonObject object = style.isString() ? root_[QLatin1String("styles")][style.toString()].toObject()
-                                                    : style.toObject();
-        return object[QLatin1String("highlight")].toBool()
-               || object[QLatin1String("shapebg")].toString() == QLatin1String("circle");
+        return style.isString() ? root_[QLatin1String("styles")][style.toString()].toObject() : style.toObject();
+    }
+
+    static bool highlighted(const QJsonObject &style)
+    {
+        return style[QLatin1String("highlight")].toBool()
+               || style[QLatin1String("shapebg")].toString() == QLatin1String("circle");
+    }
+
+    // The style's bars ("barred": any of T, R, B, L), each kept on the
+    // right or bottom edge of the square it lies on.
+    void readBars(const QJsonObject &style, int row, int column)
+    {
+        const QString barred = style[QLatin1String("barred")].toString().toUpper();
+        if (barred.contains(u'R'))
+            crossword_.at(row, column).barRight = true;
+        if (barred.contains(u'B'))
+            crossword_.at(row, column).barBelow = true;
+        if (barred.contains(u'L') && column > 0)
+            crossword_.at(row, column - 1).barRight = true;
+        if (barred.contains(u'T') && row > 0)
+            crossword_.at(row - 1, column).barBelow = true;
     }
 
     void readPuzzle()
@@ -207,7 +225,9 @@ private:
                 Square &square = crossword_.at(row, column);
                 if (entry.isObject()) {
                     const QJsonObject object = entry.toObject();
-                    square.keyword = highlighted(object[QLatin1String("style")]);
+                    const QJsonObject style = styleOf(object[QLatin1String("style")]);
+                    square.keyword = highlighted(style);
+                    readBars(style, row, column);
                     square.given = object[QLatin1String("value")].toString().trimmed();
                     entry = object[QLatin1String("cell")];
                     if (entry.isUndefined())
@@ -349,6 +369,12 @@ private:
         crossword_.picture = root_[extension("picture")].toString();
         crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
         crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);
+        // Headings of the clue lists, kept here so that the lists' own keys
+        // stay the plain Across and Down every reader knows.
+        for (auto [name, heading] : {std::pair{"across_heading", &crossword_.acrossHeading},
+                                     std::pair{"down_heading", &crossword_.downHeading}})
+            if (const QString text = plainText(root_[extension(name)].toString()).trimmed(); !text.isEmpty())
+                *heading = text;
     }
 
     const QJsonObject &root_;

@@ -139,7 +139,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
         if (!decoded.fault.isEmpty())
             faults.push_back({{}, decoded.fault});
         else {
-            const Crossword crossword = readCrossword(fileName, decoded.text, faults);
+            Crossword crossword = readCrossword(fileName, decoded.text, faults);
             if (faults.empty())
                 checkContent(crossword, faults);
             std::vector<ShownPicture> pictures;
@@ -149,11 +149,14 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
                 loaded.document = std::make_unique<QuizDocument>();
                 layOutForm(crossword, pictures, *loaded.document);
                 checkWiring(loaded.document->program(), faults);
+                loaded.crossword = std::move(crossword);
             }
         }
     }
-    if (!faults.empty())
+    if (!faults.empty()) {
         loaded.document.reset();
+        loaded.crossword = {};
+    }
     loaded.faults = faultMessages(fileName, faults);
     return loaded;
 }
