@@ -247,11 +247,13 @@ void PrintTest::pdfPages_data()
     QTest::addColumn<const PrintedQuiz *>("quiz");
     static std::deque<PrintedQuiz> quizzes;
     for (const ProgramEntry &entry : quizPrograms())
-        QTest::addRow("%s", entry.name) << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program)));
+        QTest::addRow("%s", entry.name)
+            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program)));
     for (const char *example : {"weather_riddles.crossword", "seasons.ipuz"}) {
         files_.push_back(quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example))));
         QVERIFY(files_.back().document);
-        QTest::addRow("%s", example) << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*files_.back().document)));
+        QTest::addRow("%s", example)
+            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(files_.back())));
     }
 }
 

@@ -2,8 +2,8 @@
 // What every program answers on its command line before any window opens,
 // and so without a display: --help, --version, and --pdf / --pdf-key, which
 // write the pupil's sheet or the teacher's key as a PDF file instead of
-// opening the window. A program that opens quiz files also takes a file name
-// and --check.
+// opening the window. A program that opens quiz files also takes a file name,
+// --check and --convert.
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +17,7 @@ struct CommandLine {
     bool check = false; // --check: print the file's faults, open no window
     QString pdf;        // --pdf OUT.pdf: write the pupil's sheet there, open no window
     QString pdfKey;     // --pdf-key OUT.pdf: the teacher's key
+    bool convert = false; // --convert IN OUT: write the quiz IN as the ipuz file OUT, open no window
     // Set when the program is done: help or version printed (0), or the
     // line was wrong (2, with a message on stderr).
     std::optional<int> exitStatus;

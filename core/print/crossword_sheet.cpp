@@ -79,9 +79,9 @@ PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram 
     return quiz;
 }
 
-PrintedQuiz printedQuiz(const quizfile::QuizDocument &document)
+PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded)
 {
-    return printedQuiz(document.crossword, document.program(), document.folder);
+    return printedQuiz(loaded.crossword, loaded.document->program(), loaded.document->folder);
 }
 
 }  // namespace quiz::print

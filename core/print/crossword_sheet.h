@@ -8,13 +8,13 @@
 
 namespace quiz::quizfile {
 struct Crossword;
-class QuizDocument;
+struct LoadedQuiz;
 }
 
 namespace quiz::print {
 
 PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram &program, const QString &folder);
-// The same for a quiz file as loading left it.
-PrintedQuiz printedQuiz(const quizfile::QuizDocument &document);
+// The same for a quiz file as loading left it, when it loaded.
+PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded);
 
 }  // namespace quiz::print

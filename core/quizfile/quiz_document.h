@@ -38,9 +38,7 @@ public:
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
     QuizProgram assembled;
-    // The crossword as its reader made it, and the folder its pictures are
-    // in: what the printed sheet is made of.
-    Crossword crossword;
+    // The folder its pictures are in, for the printed sheet.
     QString folder;
 
 private:
@@ -51,6 +49,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    Crossword crossword;                     // as read, for writing it anew; empty with faults
 };
 
 // Reads a quiz file (ipuz, or a word list) with its pictures from its folder.
