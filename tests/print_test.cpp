@@ -232,7 +232,9 @@ void PrintTest::builtInSheets()
 
 void PrintTest::barredFile()
 {
-    const PrintedQuiz quiz = printedQuiz(barredCrossword(), QuizProgram{}, {});
+    // As the editor prints it: the marks from the crossword's own bands.
+    const PrintedQuiz quiz = printedQuiz(barredCrossword(), QString());
+    QCOMPARE(quiz.marks.front(), QStringLiteral("5 — 6 верных клеток из 6"));
     QCOMPARE(quiz.title, QStringLiteral("Бруски"));
     QVERIFY(quiz.grid.at(0, 2).barRight);
     QVERIFY(quiz.grid.at(1, 1).block);
