@@ -10,6 +10,7 @@
 
 #include "model/quiz_program.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ struct Crossword;
 class QuizDocument {
 public:
     QuizDocument() = default;
+    ~QuizDocument();
     QuizDocument(const QuizDocument &) = delete;
     QuizDocument &operator=(const QuizDocument &) = delete;
 
@@ -34,6 +36,9 @@ public:
     // views point into it.
     std::u16string_view keep(const QString &text);  // storage that keeps its place as it grows
     std::string_view keepName(const QString &name);
+    // A decoded picture, kept for the window as long as the document lives;
+    // the name an Image control shows it by.
+    std::string_view keepPicture(const QImage &image);
     std::vector<ControlSpec> controls;
     std::vector<CellCheck> key;
     std::vector<GradeBand> bands;
@@ -43,6 +48,7 @@ public:
 private:
     std::deque<std::u16string> texts_;
     std::deque<std::string> names_;
+    std::vector<QString> pictures_;
 };
 
 struct LoadedQuiz {

@@ -2,6 +2,7 @@
 
 #include "quizfile/keyword_layout.h"
 #include "quizfile/marks.h"
+#include "quizfile/one_cell_letters.h"
 
 
 namespace quiz::quizfile {
@@ -68,7 +69,7 @@ public:
     Crossword read(const QString &text)
     {
         const QStringList lines = text.split(u'\n');
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < lines.size() && !enoughFaults(faults_); ++i)
             readLine(lines[i].trimmed(), i + 1);
         check();
         if (!faults_.empty())
@@ -105,6 +106,8 @@ private:
             keywordLine_ = line;
             if (!isWord(keyword_))
                 fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
+            else if (const QString letters = oneCellLettersFault(value); !letters.isEmpty())
+                fault(line, letters);
         } else if (name == QStringLiteral("направление") || name == QStringLiteral("ключевое слово идет")) {
             if (lower.contains(QStringLiteral("горизонт")))
                 keywordDown_ = false;
@@ -148,6 +151,10 @@ private:
         }
         if (!isWord(written)) {
             fault(line, QStringLiteral("ответ «%1» — не одно слово из букв").arg(written));
+            return;
+        }
+        if (const QString letters = oneCellLettersFault(written); !letters.isEmpty()) {
+            fault(line, letters);
             return;
         }
         if (clue.isEmpty())
