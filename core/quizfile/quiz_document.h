@@ -9,6 +9,7 @@
 // copied nor moved, so that nothing it hands out can dangle.
 
 #include "model/quiz_program.h"
+#include "quizfile/crossword.h"
 
 #include <QImage>
 #include <QString>
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace quiz::quizfile {
-
-struct Crossword;
 
 class QuizDocument {
 public:
@@ -44,6 +43,8 @@ public:
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
     QuizProgram assembled;
+    // The folder its pictures are in, for the printed sheet.
+    QString folder;
 
 private:
     std::deque<std::u16string> texts_;
@@ -54,6 +55,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    Crossword crossword;                     // as read, for writing it anew; empty with faults
 };
 
 // Reads a quiz file (ipuz, or a word list) with its pictures from its folder.
