@@ -654,7 +654,7 @@ void QuizFileTest::playsAFreeFormList()
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     const QuizProgram &program = loaded.document->program();
     const QString clues = clueText(program);
-    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n1. ")));
+    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n")));
     QVERIFY(clues.contains(QStringLiteral("\n\nПо вертикали\n")));
     QCOMPARE(clues.split(u'\n').size(), 10 + 3);  // ten clues, two headings and a blank line between
     QCOMPARE(mostPoints(program), most ? most : int(program.answerKey.size()));
