@@ -17,14 +17,9 @@ done <"$build/programs.tsv"
 
 # The quiz player (docs/player.png) with the example of the teacher's guide,
 # the weather riddles written as a word list: every answer typed, two letters
-# wrong, and graded from the keyboard. It opens its file through a script
-# that becomes it, so that the window is found by the script's process.
-wrapper=$(mktemp)
-trap 'rm -f "$wrapper"' EXIT
-printf '#!/bin/sh\nexec "%s" "%s"\n' "$build/player/quiz_player/quiz_player" \
-    "$root/examples/weather_riddles.crossword" >"$wrapper"
-chmod +x "$wrapper"
+# wrong, and graded from the keyboard.
 letters=(er o es a  es en ie ghe  te u em a en  de o zhe de shorti  ka er u be a  i en ie shorti)
 keys=()
 for letter in "${letters[@]}"; do keys+=("Cyrillic_$letter" Tab); done
-"$root/tools/screenshot.sh" --window "$wrapper" "$root/docs/player.png" "${keys[@]}" space </dev/null
+"$root/tools/screenshot.sh" --window --open "$root/examples/weather_riddles.crossword" \
+    "$build/player/quiz_player/quiz_player" "$root/docs/player.png" "${keys[@]}" space </dev/null
