@@ -15,11 +15,21 @@ while IFS=$'\t' read -r program binary _ keys; do
         "$binary" "$root/docs/${program#quiz_}.png" $keys </dev/null
 done <"$build/programs.tsv"
 
-# The quiz player (docs/player.png) with the example of the teacher's guide,
-# the weather riddles written as a word list: every answer typed, two letters
-# wrong, and graded from the keyboard.
+# The quiz player with an example file.
+#   example_shot FILE OUT.png KEYS...
+example_shot() {
+    "$root/tools/screenshot.sh" --window --open "$root/examples/$1" \
+        "$build/player/quiz_player/quiz_player" "$root/docs/$2" "${@:3}" </dev/null
+}
+
+# docs/player.png: the example of the teacher's guide, the weather riddles
+# written as a word list: every answer typed, two letters wrong, and graded
+# from the keyboard.
 letters=(er o es a  es en ie ghe  te u em a en  de o zhe de shorti  ka er u be a  i en ie shorti)
 keys=()
 for letter in "${letters[@]}"; do keys+=("Cyrillic_$letter" Tab); done
-"$root/tools/screenshot.sh" --window --open "$root/examples/weather_riddles.crossword" \
-    "$build/player/quiz_player/quiz_player" "$root/docs/player.png" "${keys[@]}" space </dev/null
+example_shot weather_riddles.crossword player.png "${keys[@]}" space
+
+# docs/free_form.png: the words laid out by the player itself, the first
+# answer typed.
+example_shot pets.crossword free_form.png Cyrillic_ghe Tab Cyrillic_u Tab Cyrillic_es Tab Cyrillic_softsign Tab
