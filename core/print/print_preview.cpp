@@ -54,7 +54,7 @@ void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
     preview.exec();
 }
 
-void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
+QAction *addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
 {
     auto *action = new QAction(QStringLiteral("Печать…"), &window);
     action->setShortcut(QKeySequence::Print);
@@ -67,6 +67,7 @@ void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
             *made = makeQuiz();
         showPrintPreview(**made, &window);
     });
+    return action;
 }
 
 }  // namespace quiz::print
