@@ -36,6 +36,7 @@ void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
     // Which document: a choice on the preview's own tool bar.
     if (auto *bar = preview.findChild<QToolBar *>()) {
         auto *choice = new QComboBox(bar);
+        choice->setObjectName(QStringLiteral("copyChoice"));
         choice->addItem(QStringLiteral("Лист ученика"));
         choice->addItem(QStringLiteral("Ответы для учителя"));
         choice->setAccessibleName(QStringLiteral("Что печатать"));
