@@ -68,8 +68,8 @@ void printHeard(const quiz::QuizProgram &program)
     const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form);
     quiz::connectProgram(*window, program);
     printName(window.get());
-    for (QWidget *control : window->focusOrder())
-        printName(control);
+    for (const QString &stop : keyboardStops(program))
+        printName(window->control(stop.toStdString()));
 }
 
 // The control's place in the window, in twips.

@@ -7,6 +7,7 @@
 #include "platform/session_bus.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
+#include "widgets/word_typing.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,7 +45,9 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
         applyPlacement(*window, *program.placement);
     window->show();
     keepUnmaximised(*window);
-    if (!window->focusOrder().empty())
+    if (auto *typing = window->findChild<WordTyping *>(QString(), Qt::FindDirectChildrenOnly))
+        typing->moveToFirstWord();
+    else if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
 }

@@ -54,6 +54,7 @@ struct CellPlace {
     int clue = 0;            // number of the word that starts here; 0: none
     bool clueInCell = false; // the cell's initial text is that number
     bool keyword = false;    // the cell belongs to the keyword
+    bool given = false;      // its letter is written in already; the pupil's keys leave it
 
     friend constexpr bool operator==(const CellPlace &, const CellPlace &) = default;
 };

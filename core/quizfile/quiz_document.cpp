@@ -89,6 +89,8 @@ void checkContent(const Crossword &crossword, FileFaults &faults)
     // Limits that keep the window readable and quick to lay out.
     if (crossword.gradeCaption.size() > longestCaption)
         faults.push_back({{}, QStringLiteral("надпись на кнопке проверки длиннее %1 знаков").arg(longestCaption)});
+    if (crossword.restartCaption.size() > longestCaption)
+        faults.push_back({{}, QStringLiteral("надпись на кнопке «Заново» длиннее %1 знаков").arg(longestCaption)});
     if (crossword.clues.size() > std::size_t(2 * crossword.width * crossword.height))
         faults.push_back({{}, QStringLiteral("вопросов больше, чем слов может быть в сетке")});
     for (const Clue &clue : crossword.clues)
