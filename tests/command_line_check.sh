@@ -3,6 +3,7 @@
 #   command_line_check.sh PLAYER EXAMPLES_DIR PROGRAM...
 # every program prints its help and version and ends with 0; the player
 # checks a sound file (0) and a faulty one (2, the fault named on stdout),
+# converts a sound one to ipuz and refuses a faulty one,
 # refuses an unknown option (2), and ends with 2 and a message on stderr,
 # without a window, when it cannot open a file.
 set -uo pipefail
@@ -29,6 +30,14 @@ printf 'Ключевое слово: кот\nрак — а\n' >"$scratch/уро�
 run "$player" --check "$scratch/урок.crossword"; status=$?
 [[ $status -eq 2 ]] && grep -q '^урок.crossword, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 1' "$scratch/out" ||
     fail "--check of a faulty file: status $status, $(cat "$scratch/out")"
+# --convert writes only a file that --check passes, and that file passes too.
+run "$player" --convert "$examples/weather_riddles.crossword" "$scratch/погода.ipuz" && run "$player" --check "$scratch/погода.ipuz" ||
+    fail "--convert of an example: $(cat "$scratch/out" "$scratch/err")"
+run "$player" --convert "$scratch/урок.crossword" "$scratch/урок.ipuz"; status=$?
+[[ $status -eq 2 && ! -e "$scratch/урок.ipuz" ]] && grep -q '^урок.crossword, строка 1' "$scratch/err" ||
+    fail "--convert of a faulty file: status $status, $(cat "$scratch/err")"
+run "$player" --convert "$scratch/погода.ipuz"; status=$?
+[[ $status -eq 2 ]] || fail "--convert without the file to write: status $status"
 run "$player" --bogus; status=$?
 [[ $status -eq 2 ]] && grep -q bogus "$scratch/err" || fail "an unknown option: status $status"
 # Without a display the message box cannot open either; the fault is still

@@ -47,8 +47,13 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        QStringLiteral("Write the quiz file as an ipuz file that other crossword tools read (--convert IN OUT.ipuz), "
+                       "with its pictures beside it; open no window."));
     if (opensFiles) {
         parser.addOption(check);
+        parser.addOption(convert);
         parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz file to open (.ipuz or a word list)."),
                                      QStringLiteral("[file]"));
     }
@@ -68,6 +73,7 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
     if (opensFiles) {
         line.files = parser.positionalArguments();
         line.check = parser.isSet(check);
+        line.convert = parser.isSet(convert);
     }
     return line;
 }

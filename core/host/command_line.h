@@ -1,7 +1,7 @@
 #pragma once
 // What every program answers on its command line before any window opens,
 // and so without a display: --help and --version. A program that opens quiz
-// files also takes a file name and --check.
+// files also takes a file name, --check and --convert.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +13,7 @@ namespace quiz {
 struct CommandLine {
     QStringList files;  // names given after the options
     bool check = false; // --check: print the file's faults, open no window
+    bool convert = false; // --convert IN OUT: write the quiz IN as the ipuz file OUT, open no window
     // Set when the program is done: help or version printed (0), or the
     // line was wrong (2, with a message on stderr).
     std::optional<int> exitStatus;

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cctype>
+
 namespace quiz::quizfile {
 
 namespace {
@@ -55,6 +57,44 @@ FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
     const int line = int(before.count(u'\n')) + 1;
     const int column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
     return {linePlace(line, column), what};
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// ipuz files are often written wrapped for a web page, as ipuz({ … }), as
+// the format was first described. The wrapper is blanked out with spaces,
+// so that a fault in the JSON inside keeps its line and column.
+bool unwrap(QByteArray &utf8, FileFaults &faults)
+{
+    qsizetype first = 0;
+    while (first < utf8.size() && isJsonSpace(utf8[first]))
+        ++first;
+    qsizetype open = first;
+    while (open < utf8.size() && (std::isalnum(static_cast<unsigned char>(utf8[open])) || utf8[open] == '_'))
+        ++open;
+    if (open == first || open == utf8.size() || utf8[open] != '(')
+        return true;  // plain JSON, or something that is not JSON at all
+    qsizetype close = utf8.size() - 1;
+    while (close > open && isJsonSpace(utf8[close]))
+        --close;
+    if (close > open && utf8[close] == ';')
+        --close;
+    while (close > open && isJsonSpace(utf8[close]))
+        --close;
+    if (close == open || utf8[close] != ')') {
+        faults.push_back({{}, QStringLiteral("файл начинается с «%1(», но в конце нет закрывающей «)»")
+                                  .arg(QString::fromLatin1(utf8.mid(first, open - first)))});
+        return false;
+    }
+    for (qsizetype i = first; i <= open; ++i)
+        utf8[i] = ' ';
+    for (qsizetype i = close; i < utf8.size(); ++i)
+        if (!isJsonSpace(utf8[i]))
+            utf8[i] = ' ';
+    return true;
 }
 
 // A JSON scalar as the text it stands for: "5", 5 and 5.0 alike.
@@ -148,12 +188,30 @@ private:
         return right;
     }
 
-    bool highlighted(const QJsonValue &style) const
+    QJsonObject styleOf(const QJsonValue &style) const
     {
-        const QJsonObject object = style.isString() ? root_[QLatin1String("styles")][style.toString()].toObject()
-                                                    : style.toObject();
-        return object[QLatin1String("highlight")].toBool()
-               || object[QLatin1String("shapebg")].toString() == QLatin1String("circle");
+        return style.isString() ? root_[QLatin1String("styles")][style.toString()].toObject() : style.toObject();
+    }
+
+    static bool highlighted(const QJsonObject &style)
+    {
+        return style[QLatin1String("highlight")].toBool()
+               || style[QLatin1String("shapebg")].toString() == QLatin1String("circle");
+    }
+
+    // The style's bars ("barred": any of T, R, B, L), each kept on the
+    // right or bottom edge of the square it lies on.
+    void readBars(const QJsonObject &style, int row, int column)
+    {
+        const QString barred = style[QLatin1String("barred")].toString().toUpper();
+        if (barred.contains(u'R'))
+            crossword_.at(row, column).barRight = true;
+        if (barred.contains(u'B'))
+            crossword_.at(row, column).barBelow = true;
+        if (barred.contains(u'L') && column > 0)
+            crossword_.at(row, column - 1).barRight = true;
+        if (barred.contains(u'T') && row > 0)
+            crossword_.at(row - 1, column).barBelow = true;
     }
 
     void readPuzzle()
@@ -167,7 +225,9 @@ private:
                 Square &square = crossword_.at(row, column);
                 if (entry.isObject()) {
                     const QJsonObject object = entry.toObject();
-                    square.keyword = highlighted(object[QLatin1String("style")]);
+                    const QJsonObject style = styleOf(object[QLatin1String("style")]);
+                    square.keyword = highlighted(style);
+                    readBars(style, row, column);
                     square.given = object[QLatin1String("value")].toString().trimmed();
                     entry = object[QLatin1String("cell")];
                     if (entry.isUndefined())
@@ -312,6 +372,12 @@ private:
         crossword_.picture = root_[extension("picture")].toString();
         crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
         crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);
+        // Headings of the clue lists, kept here so that the lists' own keys
+        // stay the plain Across and Down every reader knows.
+        for (auto [name, heading] : {std::pair{"across_heading", &crossword_.acrossHeading},
+                                     std::pair{"down_heading", &crossword_.downHeading}})
+            if (const QString text = plainText(root_[extension(name)].toString()).trimmed(); !text.isEmpty())
+                *heading = text;
     }
 
     const QJsonObject &root_;
@@ -325,7 +391,9 @@ private:
 
 Crossword readIpuz(const QString &text, FileFaults &faults)
 {
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
+    if (!unwrap(utf8, faults))
+        return {};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {

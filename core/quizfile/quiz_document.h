@@ -9,6 +9,7 @@
 // copied nor moved, so that nothing it hands out can dangle.
 
 #include "model/quiz_program.h"
+#include "quizfile/crossword.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace quiz::quizfile {
-
-struct Crossword;
 
 class QuizDocument {
 public:
@@ -50,6 +49,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    Crossword crossword;                     // as read, for writing it anew; empty with faults
 };
 
 // Reads a quiz file (ipuz, or a word list) with its pictures from its folder.

@@ -1,5 +1,6 @@
 #include "quizfile/word_list_reader.h"
 
+#include "quizfile/free_crossword.h"
 #include "quizfile/keyword_layout.h"
 #include "quizfile/marks.h"
 
@@ -73,7 +74,12 @@ public:
         check();
         if (!faults_.empty())
             return {};
-        layOutKeyword(crossword_, answers_, keywordDown_);
+        if (keyword_.isEmpty())
+            layOutFreeForm();
+        else
+            layOutKeyword(crossword_, answers_, keywordDown_);
+        if (!faults_.empty())
+            return {};
         return std::move(crossword_);
     }
 
@@ -144,6 +150,11 @@ private:
                 fault(line, QStringLiteral("ошибки показывают «да» или «нет», а не «%1»").arg(value));
         } else if (name == QStringLiteral("картинка")) {
             crossword_.picture = value;
+        } else if (name == QStringLiteral("вариант")) {
+            bool number = false;
+            variant_ = value.toInt(&number);
+            if (!number || variant_ < 1)
+                fault(line, QStringLiteral("вариант расположения — номер 1, 2, 3…, а не «%1»").arg(value));
         } else {
             return false;
         }
@@ -173,7 +184,7 @@ private:
     void check()
     {
         if (keyword_.isEmpty()) {
-            faults_.push_back({{}, QStringLiteral("нет строки «Ключевое слово: …»")});
+            checkFreeForm();
             return;
         }
         if (answers_.size() != std::size_t(keyword_.size())) {
@@ -214,8 +225,48 @@ private:
                                        .arg(largestGridSide)});
     }
 
+    // Without a keyword the answers may be any words, crossing each other
+    // wherever they share a letter.
+    void checkFreeForm()
+    {
+        if (answers_.empty()) {
+            faults_.push_back({{}, QStringLiteral("нет ни одного ответа: каждый пишут в своей строке, а после тире — "
+                                                  "его вопрос («роса — Утром бусы…»)")});
+            return;
+        }
+        if (answers_.size() > std::size_t(mostFreeFormWords))
+            faults_.push_back({{}, QStringLiteral("ответов больше %1: столько не уложить в одну сетку").arg(mostFreeFormWords)});
+        for (std::size_t i = 0; i < answers_.size(); ++i) {
+            const int length = int(answers_[i].word.size());
+            if (length < 2)
+                fault(answerLines_[i], QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв")
+                                           .arg(answers_[i].word));
+            else if (length > largestGridSide)
+                fault(answerLines_[i], QStringLiteral("ответ «%1» длиннее %2 букв не помещается на экран")
+                                           .arg(answers_[i].word)
+                                           .arg(largestGridSide));
+        }
+    }
+
+    void layOutFreeForm()
+    {
+        std::vector<PlacedAnswer> placed;
+        for (const KeywordAnswer &answer : answers_)
+            placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
+        const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
+        for (int i : layout.apart)
+            fault(answerLines_[std::size_t(i)],
+                  layout.apartShareNoLetter
+                      ? QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+                            .arg(answers_[std::size_t(i)].word)
+                      : QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+                            .arg(answers_[std::size_t(i)].word)
+                            .arg(largestGridSide));
+    }
+
     FileFaults &faults_;
     Crossword crossword_;
+    int variant_ = 1;
     QString keyword_;
     int keywordLine_ = 0;
     bool keywordDown_ = true;

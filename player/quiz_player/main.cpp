@@ -1,15 +1,18 @@
 // The quiz player: opens a crossword quiz from a file a teacher wrote (a
 // word list) or made with a crossword tool (ipuz), in the same window as the
 // built-in quizzes. With no file it asks for one; --check FILE only says
-// what is wrong with the file.
+// what is wrong with the file; --convert IN OUT writes it as ipuz.
 
 #include "host/command_line.h"
 #include "host/host.h"
+#include "quizfile/ipuz_writer.h"
 #include "quizfile/picture_check.h"
 #include "quizfile/quiz_document.h"
+#include "quizfile/quiz_saving.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -37,6 +40,25 @@ int checkOnly(int argc, char **argv, const QString &path)
         return 2;
     }
     printLines(stdout, {QStringLiteral("%1: ошибок нет").arg(path)});
+    return 0;
+}
+
+// Only a file that --check passes is written, so that the ipuz file grades
+// as the original does.
+int convertOnly(int argc, char **argv, const QString &from, const QString &to)
+{
+    QCoreApplication core(argc, argv);
+    LoadedQuiz loaded = loadQuizFile(from);
+    if (!loaded.document) {
+        printLines(stderr, loaded.faults);
+        return 2;
+    }
+    QString error;
+    if (!placePictures(loaded.crossword, QFileInfo(from).absolutePath(), QFileInfo(to).absolutePath(), error)
+        || !(error = saveFileWhole(to, writeIpuz(loaded.crossword))).isEmpty()) {
+        printLines(stderr, {error});
+        return 1;
+    }
     return 0;
 }
 
@@ -68,6 +90,13 @@ int main(int argc, char **argv)
         readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."), true);
     if (line.exitStatus)
         return *line.exitStatus;
+    if (line.convert) {
+        if (line.files.size() != 2 || line.check) {
+            std::fprintf(stderr, "quiz_player: --convert takes the quiz file and the ipuz file to write (see --help)\n");
+            return 2;
+        }
+        return convertOnly(argc, argv, line.files[0], line.files[1]);
+    }
     if (line.files.size() > 1 || (line.check && line.files.isEmpty())) {
         std::fprintf(stderr, "quiz_player: give one quiz file (see --help)\n");
         return 2;
