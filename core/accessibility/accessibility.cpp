@@ -36,7 +36,10 @@ void describeWords(QuizWindow &window, std::span<const GridWord> words)
         const QString said = wordDescription(word);
         for (const ControlIndex cell : word.cells)
             if (cell < descriptions.size())
-                descriptions[cell] += (descriptions[cell].isEmpty() ? QString() : QStringLiteral("; ")) + said;
+                descriptions[cell] += (descriptions[cell].isEmpty()         ? QString()
+                                       : descriptions[cell].back().isPunct() ? QStringLiteral(" ")
+                                                                             : QStringLiteral("; "))
+                                      + said;
     }
     for (ControlIndex cell = 0; cell < descriptions.size(); ++cell)
         if (!descriptions[cell].isEmpty())
