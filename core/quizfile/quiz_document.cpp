@@ -150,6 +150,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             if (faults.empty()) {
                 loaded.document = std::make_unique<QuizDocument>();
                 layOutForm(crossword, pictures, *loaded.document);
+                loaded.document->folder = folder;
                 checkWiring(loaded.document->program(), faults);
                 loaded.crossword = std::move(crossword);
             }

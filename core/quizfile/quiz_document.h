@@ -40,6 +40,8 @@ public:
     std::vector<ControlIndex> wordCells;  // every word's cells, one word after the other
     std::vector<GridWord> words;          // views into wordCells
     QuizProgram assembled;
+    // The folder its pictures are in, for the printed sheet.
+    QString folder;
 
 private:
     std::deque<std::u16string> texts_;
