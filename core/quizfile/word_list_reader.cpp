@@ -3,6 +3,7 @@
 #include "quizfile/free_crossword.h"
 #include "quizfile/keyword_layout.h"
 #include "quizfile/marks.h"
+#include "quizfile/one_cell_letters.h"
 
 
 namespace quiz::quizfile {
@@ -69,7 +70,7 @@ public:
     Crossword read(const QString &text)
     {
         const QStringList lines = text.split(u'\n');
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < lines.size() && !enoughFaults(faults_); ++i)
             readLine(lines[i].trimmed(), i + 1);
         check();
         if (!faults_.empty())
@@ -111,6 +112,8 @@ private:
             keywordLine_ = line;
             if (!isWord(keyword_))
                 fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
+            else if (const QString letters = oneCellLettersFault(value); !letters.isEmpty())
+                fault(line, letters);
         } else if (name == QStringLiteral("направление") || name == QStringLiteral("ключевое слово идет")) {
             if (lower.contains(QStringLiteral("горизонт")))
                 keywordDown_ = false;
@@ -170,6 +173,10 @@ private:
         }
         if (!isWord(written)) {
             fault(line, QStringLiteral("ответ «%1» — не одно слово из букв").arg(written));
+            return;
+        }
+        if (const QString letters = oneCellLettersFault(written); !letters.isEmpty()) {
+            fault(line, letters);
             return;
         }
         if (clue.isEmpty())
