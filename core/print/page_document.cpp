@@ -157,8 +157,10 @@ private:
                 }
                 const QString numbered = clue.number ? QStringLiteral("%1. %2").arg(clue.number).arg(body) : body;
                 addParagraph(numbered, text, numberIndent());
-                if (copy_ == Copy::PupilSheet && !clue.picture.isNull())
+                if (copy_ == Copy::PupilSheet && !clue.picture.isNull()) {
+                    items_.back().keepWithNext = true;  // a clue's picture starts no page of its own
                     addPicture(clue.picture, numberIndent());
+                }
             }
         }
     }
