@@ -4,6 +4,7 @@
 // in; the form layout turns it into a window description.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -73,6 +74,11 @@ struct Crossword {
     QString picture;           // for the whole quiz; empty: none
     bool caseMatters = false;  // a pupil with Caps Lock on is not wrong
     bool yoIsYe = false;       // ё and е are different letters
+    // A grid laid out from a word list without a keyword: the layout's
+    // variant (from 1; 0 for any other grid) and the answers in the order
+    // they were laid out in, which together give the same grid again.
+    int freeVariant = 0;
+    QStringList freeAnswers;
 
     Square &at(int row, int column) { return squares[std::size_t(row * width + column)]; }
     const Square &at(int row, int column) const { return squares[std::size_t(row * width + column)]; }

@@ -201,6 +201,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
         loaded.crossword = {};
     }
     loaded.faults = faultMessages(fileName, faults);
+    loaded.found = std::move(faults);
     return loaded;
 }
 
