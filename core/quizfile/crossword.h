@@ -3,9 +3,13 @@
 // grid, the clues and the teacher's choices for grading. The readers fill it
 // in; the form layout turns it into a window description.
 
+#include "quizfile/file_fault.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quiz::quizfile {
@@ -28,6 +32,7 @@ struct Square {
     QString given;       // a letter already written in, not graded
     int number = 0;      // the clue number it starts; 0: none
     bool keyword = false;
+    std::optional<std::uint32_t> tint;  // the square's colour, 0xRRGGBB; unset: the standard one
     // Bars: thick lines on the square's edges that end a word there, as
     // barred grids draw them. A bar on a left or top edge is kept as the
     // neighbour's right or bottom one.
@@ -79,6 +84,9 @@ struct Crossword {
     // they were laid out in, which together give the same grid again.
     int freeVariant = 0;
     QStringList freeAnswers;
+    // What the teacher is told of the file without its being refused, such
+    // as a word that has no clue.
+    FileFaults remarks;
 
     Square &at(int row, int column) { return squares[std::size_t(row * width + column)]; }
     const Square &at(int row, int column) const { return squares[std::size_t(row * width + column)]; }

@@ -59,6 +59,7 @@ struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
     FileFaults found;                        // the same faults, their places apart
+    QStringList remarks;                     // the same, for what does not stop the quiz
     Crossword crossword;                     // as read, for writing it anew; empty with faults
 };
 
