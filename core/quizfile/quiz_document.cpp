@@ -208,10 +208,10 @@ LoadedQuiz loadQuizFile(const QString &path)
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}};
+        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}, {}};
     if (file.size() > largestFileBytes)
         return {nullptr, faultMessages(info.fileName(), {{{}, QStringLiteral("файл больше %1 КБ: это не кроссворд")
-                                                                   .arg(largestFileBytes / 1024)}})};
+                                                                   .arg(largestFileBytes / 1024)}}), {}};
     return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());
 }
 

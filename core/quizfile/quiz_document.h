@@ -11,7 +11,6 @@
 #include "model/quiz_program.h"
 #include "quizfile/crossword.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QImage;
 
 namespace quiz::quizfile {
 
