@@ -12,8 +12,10 @@ build=${1:-$root/build-fuzz}
 seconds=${2:-90}
 command -v clang++ >/dev/null || { echo "clang++ is missing: install clang (tools/setup.sh does)" >&2; exit 2; }
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    # QUIZ_CMAKE_ARGS adds settings of one's own, as for the other builds.
+    # shellcheck disable=SC2086
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_C_COMPILER=clang -DQUIZ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+        -DQUIZ_FUZZ=ON -DBUILD_TESTING=OFF ${QUIZ_CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$build" --target quiz_fuzzers --parallel "$(nproc)"
 mkdir -p "$build/artifacts"
