@@ -9,8 +9,16 @@
 #include "quizfile/form_layout.h"
 #include "quizfile/quiz_document.h"
 #include "weather_riddles.h"
+#include "widgets/fault_box.h"
 
 #include <QAbstractScrollArea>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +48,7 @@ private Q_SLOTS:
     void refusesBadFiles();
     void manyFaultsAreToldInBrief_data();
     void manyFaultsAreToldInBrief();
+    void faultBoxFitsTheScreen();
     void takesPicturesOnlyFromItsFolder_data();
     void takesPicturesOnlyFromItsFolder();
     void gradesAsTheFileSays_data();
@@ -455,6 +464,31 @@ void QuizFileTest::manyFaultsAreToldInBrief()
     QVERIFY(!loaded.document);
     QCOMPARE(loaded.faults.size(), qMin<qsizetype>(badLines + 1, mostFaultsTold + 1));
     QCOMPARE(loaded.faults.last(), last);
+}
+
+void QuizFileTest::faultBoxFitsTheScreen()
+{
+    // As many faults as are told, each as long as a message gets: the box
+    // stays on the screen with its button, and its text scrolls.
+    const LoadedQuiz loaded = load(QString(QString(300, u'+') + u'\n').repeated(400).toUtf8());
+    QCOMPARE(loaded.faults.size(), mostFaultsTold + 1);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto close = qScopeGuard([box] { box->accept(); });  // also when a check fails
+        seen = true;
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(box->width()).arg(box->height())));
+        auto *ok = box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+        auto *text = box->findChild<QPlainTextEdit *>();
+        QCOMPARE(text->toPlainText(), loaded.faults.join(u'\n'));
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+    });
+    showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
+    QVERIFY(seen);
 }
 
 void QuizFileTest::takesPicturesOnlyFromItsFolder_data()

@@ -7,6 +7,7 @@
 #include "quizfile/text_decoding.h"
 #include "quizfile/word_list_reader.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,17 +81,26 @@ Crossword readCrossword(const QString &fileName, const QString &text, FileFaults
 
 std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QString &folder, FileFaults &faults)
 {
+    // Counted before any is decoded, and all decoded within one budget, so
+    // that many pictures cost no more time than one slow one.
+    std::size_t named = crossword.picture.isEmpty() ? 0 : 1;
+    for (const Clue &clue : crossword.clues)
+        named += clue.picture.isEmpty() ? 0 : 1;
+    if (named > largestPictureCount) {
+        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
+                                  .arg(largestPictureCount)});
+        return {};
+    }
+    const QDeadlineTimer deadline(pictureDecodeBudget);
     std::vector<ShownPicture> pictures;
     if (!crossword.picture.isEmpty())
-        if (const auto picture = checkPicture(crossword.picture, folder, {}, faults))
+        if (const auto picture = checkPicture(crossword.picture, folder, {}, deadline, faults))
             pictures.push_back({*picture, {}});
     for (const Clue &clue : crossword.clues)
         if (!clue.picture.isEmpty())
-            if (const auto picture = checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), faults))
+            if (const auto picture =
+                    checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), deadline, faults))
                 pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});
-    if (pictures.size() > largestPictureCount)
-        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
-                                  .arg(largestPictureCount)});
     return pictures;
 }
 

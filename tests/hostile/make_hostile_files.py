@@ -67,7 +67,7 @@ def main():
         return ("урок.crossword", "Картинка: %s\n%s" % (picture, KEYWORD))
 
     # A progressive JPEG whose last scan is repeated: a blink on disk, minutes to decode.
-    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "читается дольше 3 с")
+    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "читается слишком долго")
     convert("-size", "4000x4000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG",
             os.path.join(folder, "основа.jpg"))
     many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "снег.jpg"), 40000)
