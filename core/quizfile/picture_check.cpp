@@ -78,6 +78,7 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     const QByteArray head = device.peek(32);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);  // a PNG named .svg is still a PNG
+    reader.setAutoTransform(true);            // a phone's photograph stands as it was taken
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return fault(QStringLiteral("это не картинка PNG или JPEG"));
@@ -112,10 +113,12 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
                          .arg(pictureDecodeBudget.count() / 1000));
     if (image.isNull())
         return fault(QStringLiteral("картинка испорчена"));
+    // Sizes so far are the file's; a photograph taken upright comes out turned.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     image = trueColour(image);
-    if (image.size() != shown)
-        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return CheckedPicture{file.absoluteFilePath(), size, image};
+    if (image.size() != (turned ? shown.transposed() : shown))
+        image = image.scaled(turned ? shown.transposed() : shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return CheckedPicture{file.absoluteFilePath(), turned ? size.transposed() : size, image};
 }
 
 }  // namespace quiz::quizfile

@@ -136,7 +136,8 @@ void checkTexts(const Crossword &crossword, FileFaults &faults)
         if (const qsizetype at = forbiddenCharacterAt(text); at >= 0)
             faults.push_back({place, QStringLiteral("в тексте %1").arg(forbiddenCharacterName(text.at(at)))});
         else if (text.size() > longest)
-            faults.push_back({place, QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
+            faults.push_back({place, longest == 1 ? QStringLiteral("%1 — больше одного знака").arg(what)
+                                                  : QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
     };
     const QString picture = QStringLiteral("имя картинки");
     check(crossword.title, QStringLiteral("название"), longestTitle, QStringLiteral("название"));

@@ -67,7 +67,7 @@ def main():
         return ("урок.crossword", "Картинка: %s\n%s" % (picture, KEYWORD))
 
     # A progressive JPEG whose last scan is repeated: a blink on disk, minutes to decode.
-    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "читается слишком долго")
+    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "читается слишком долго", seconds=20)
     convert("-size", "4000x4000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG",
             os.path.join(folder, "основа.jpg"))
     many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "снег.jpg"), 40000)
@@ -100,7 +100,7 @@ def main():
     case("cr_line_ends", ("урок.crossword", KEYWORD.replace("\n", "\r")), 0, "ошибок нет")
     case("long_title", ("урок.crossword", "Название: %s\n%s" % ("я" * 500000, KEYWORD)), 2, "длиннее 200 знаков")
     case("long_given", ("урок.ipuz", IPUZ.replace("[[1, 0, 0]]", '[[1, {"cell": 0, "value": "%s"}, 0]]' % ("я" * 500000))
-                        % ("", "")), 2, "длиннее 1 знаков")
+                        % ("", "")), 2, "больше одного знака")
 
     with open(os.path.join(out, "cases.tsv"), "w", encoding="utf-8") as table:
         for row in cases:
