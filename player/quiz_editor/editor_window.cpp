@@ -600,6 +600,12 @@ bool EditorWindow::openFile(const QString &path)
     path_ = QFileInfo(path).absoluteFilePath();
     document_.reset(draft);
     updateTitle();
+    // A grid this editor cannot lay out the same way is laid out anew:
+    // the teacher should know before saving over the file.
+    if (draft.kind == DraftKind::FreeForm && loaded.crossword.freeVariant == 0)
+        tell(programName, QStringLiteral("Сетка этого файла построена заново как свободный кроссворд: слова и "
+                                         "вопросы те же, расположение — другое. Если сохранить файл, сетка "
+                                         "в нём тоже станет новой."));
     return true;
 }
 
