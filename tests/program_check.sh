@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs one quiz program as a pupil would (start, type, grade, close) under a
 # checker, on the virtual desktop of tools/desktop.sh:
-#   program_check.sh memcheck PROGRAM X Y [BUS]  no memcheck error in our code
-#   program_check.sh strace   PROGRAM X Y [BUS]  no network socket, no file
+#   program_check.sh memcheck PROGRAM X Y [BUS [FILE]]  no memcheck error in our code
+#   program_check.sh strace   PROGRAM X Y [BUS [FILE]]  no network socket, no file
 #                                                written outside the toolkit's
 #                                                caches and runtime directory,
 #                                                no other program started
 # X Y: the grading control's centre in the window, in pixels.
+# FILE: a quiz file the program opens (the quiz player).
 # BUS: the session the program meets, whatever the machine running the check
 # has:
 #   none            no session bus, but one could be autolaunched (dbus-x11)
@@ -20,6 +21,7 @@ if [[ "${1:-}" != --inside ]]; then
 fi
 shift
 mode=$1 program=$2 x=$3 y=$4 bus=${5:-none}
+shift $(($# < 5 ? $# : 5))
 
 scratch=$(mktemp -d)
 daemon=
@@ -60,7 +62,7 @@ case "$mode" in
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
-"${checker[@]}" "$program" 2>"$scratch/stderr" &
+"${checker[@]}" "$program" "$@" 2>"$scratch/stderr" &
 pid=$!
 window=$(timeout "$patience" xdotool search --sync --onlyvisible --classname "$(basename "$program")" | head -n 1) || {
     echo "the window did not appear"; kill "$pid" 2>/dev/null; cat "$scratch/checker.log"; exit 1; }

@@ -23,6 +23,11 @@ std::string_view QuizDocument::keepName(const QString &name)
 
 namespace {
 
+QString tooLargeFault()
+{
+    return QStringLiteral("файл больше %1 КБ: это не кроссворд").arg(largestFileBytes / 1024);
+}
+
 constexpr qsizetype longestCaption = 40;
 constexpr qsizetype longestClue = 1000;
 constexpr std::size_t largestPictureCount = 8;
@@ -106,11 +111,13 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
     FileFaults faults;
     LoadedQuiz loaded;
     if (bytes.size() > largestFileBytes) {
-        faults.push_back({{}, QStringLiteral("файл больше %1 КБ: это не кроссворд").arg(largestFileBytes / 1024)});
+        faults.push_back({{}, tooLargeFault()});
     } else {
         const DecodedText decoded = decodeQuizText(bytes);
         if (!decoded.fault.isEmpty())
             faults.push_back({{}, decoded.fault});
+        else if (decoded.text.trimmed().isEmpty())
+            faults.push_back({{}, QStringLiteral("файл пуст: в нём нет кроссворда")});
         else {
             const bool ipuz = looksLikeJson(decoded.text);
             Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
@@ -138,12 +145,20 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
 LoadedQuiz loadQuizFile(const QString &path)
 {
     const QFileInfo info(path);
+    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+    const auto refused = [&name](const QString &what) { return LoadedQuiz{nullptr, faultMessages(name, {{{}, what}}), {}}; };
+    if (!info.exists())
+        return refused(QStringLiteral("такого файла нет"));
+    if (info.isDir())
+        return refused(QStringLiteral("это папка, а не файл кроссворда"));
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}};
+    if (!info.isFile())
+        return refused(QStringLiteral("это не файл с текстом, а устройство или канал"));
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(info.isReadable() ? QStringLiteral("файл не читается: его держит другая программа или диск неисправен")
+                                         : QStringLiteral("файл не читается: нет права его читать"));
     if (file.size() > largestFileBytes)
-        return {nullptr, faultMessages(info.fileName(), {{{}, QStringLiteral("файл больше %1 КБ: это не кроссворд")
-                                                                   .arg(largestFileBytes / 1024)}})};
+        return refused(tooLargeFault());
     return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());
 }
 

@@ -6,6 +6,7 @@
 #include "host/command_line.h"
 #include "host/host.h"
 #include "quizfile/ipuz_writer.h"
+#include "quizfile/grading_summary.h"
 #include "quizfile/picture_check.h"
 #include "quizfile/quiz_document.h"
 #include "quizfile/quiz_saving.h"
@@ -39,7 +40,8 @@ int checkOnly(int argc, char **argv, const QString &path)
         printLines(stdout, loaded.faults);
         return 2;
     }
-    printLines(stdout, {QStringLiteral("%1: ошибок нет").arg(path)});
+    printLines(stdout, QStringList{QStringLiteral("%1: ошибок нет").arg(path)}
+                           + gradingSummary(loaded.document->program(), loaded.crossword.counting));
     return 0;
 }
 
