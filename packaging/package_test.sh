@@ -26,7 +26,8 @@ contents=$(dpkg-deb -c "$deb")
 doc=usr/share/doc/crossword-quizzes
 for path in "$doc/copyright" "$doc/changelog.gz" usr/share/mime/packages/crossword-quizzes.xml \
             usr/share/crossword-quizzes/examples/weather_riddles.crossword \
-            usr/share/crossword-quizzes/examples/seasons.ipuz; do
+            usr/share/crossword-quizzes/examples/seasons.ipuz \
+            usr/share/crossword-quizzes/examples/pets.crossword; do
     grep -q "\./$path\$" <<<"$contents" || fail "the package lacks /$path"
 done
 for program in "${programs[@]}"; do

@@ -6,7 +6,9 @@
 # named on stdout),
 # converts a sound one to ipuz and refuses a faulty one,
 # refuses an unknown option (2), and ends with 2 and a message on stderr,
-# without a window, when it cannot open a file.
+# without a window, when it cannot open a file. Every program and example
+# writes its sheet and key with --pdf and --pdf-key (0), and says so on
+# stderr when it cannot (1), leaving no half-written file.
 set -uo pipefail
 player=$1 examples=$2
 shift 2
@@ -52,5 +54,29 @@ run "$player" "$scratch/нет такого.ipuz"; status=$?
 [[ $status -eq 2 ]] && grep -q 'нет такого.ipuz: такого файла нет' "$scratch/err" ||
     fail "a missing file: status $status, $(cat "$scratch/err")"
 
-[[ $failed -eq 0 ]] && echo "command line: help, version, --check and refusals are all right"
+is_pdf() { [[ "$(head -c 5 "$1" 2>/dev/null)" == "%PDF-" ]]; }
+for program in "$@"; do
+    name=$(basename "$program")
+    rm -f "$scratch"/*.pdf
+    run "$program" --pdf "$scratch/лист.pdf" --pdf-key "$scratch/ключ.pdf"; status=$?
+    [[ $status -eq 0 ]] && is_pdf "$scratch/лист.pdf" && is_pdf "$scratch/ключ.pdf" ||
+        fail "$name --pdf --pdf-key: status $status, $(cat "$scratch/err")"
+done
+for example in "$examples"/*; do
+    rm -f "$scratch"/*.pdf
+    run "$player" --pdf-key "$scratch/ключ.pdf" "$example"; status=$?
+    [[ $status -eq 0 ]] && is_pdf "$scratch/ключ.pdf" && [[ ! -e "$scratch/лист.pdf" ]] ||
+        fail "--pdf-key $(basename "$example"): status $status, $(cat "$scratch/err")"
+done
+run "$1" --pdf "$scratch/нет такой папки/лист.pdf"; status=$?
+[[ $status -eq 1 ]] && grep -q 'лист.pdf: файл не записывается' "$scratch/err" ||
+    fail "--pdf into a missing folder: status $status, $(cat "$scratch/err")"
+run "$player" --pdf "$scratch/лист.pdf"; status=$?
+[[ $status -eq 2 ]] || fail "--pdf without a quiz file: status $status"
+rm -f "$scratch"/*.pdf
+run "$player" --pdf "$scratch/лист.pdf" "$scratch/урок.crossword"; status=$?
+[[ $status -eq 2 && ! -e "$scratch/лист.pdf" ]] && grep -q 'урок.crossword, строка 1' "$scratch/err" ||
+    fail "--pdf of a faulty file: status $status, $(cat "$scratch/err")"
+
+[[ $failed -eq 0 ]] && echo "command line: help, version, --check, --pdf and refusals are all right"
 exit $failed

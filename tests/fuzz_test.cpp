@@ -54,6 +54,7 @@ const std::map<std::string_view, TeachersScale> teachersScales = {
     // The example quiz files, as their mark lines read.
     {"weather_riddles.crossword", {{26, 27, u"5"}, {22, 25, u"4"}, {18, 21, u"3"}, {0, 17, u"2"}}},
     {"seasons.ipuz", {{4, 4, u"5"}, {3, 3, u"4"}, {2, 2, u"3"}, {0, 1, u"2"}}},
+    {"pets.crossword", {{9, 10, u"5"}, {7, 8, u"4"}, {5, 6, u"3"}, {0, 4, u"2"}}},
 };
 
 // What is wrong with a teacher's scale for a quiz of that many points:

@@ -81,6 +81,7 @@ void QuizFileFuzzTest::everyFileIsAQuizOrAMessage_data()
     QTest::addColumn<QByteArray>("original");
     QTest::newRow("word list") << exampleBytes("weather_riddles.crossword");
     QTest::newRow("ipuz") << exampleBytes("seasons.ipuz");
+    QTest::newRow("free-form word list") << exampleBytes("pets.crossword");
 }
 
 void QuizFileFuzzTest::everyFileIsAQuizOrAMessage()

@@ -14,9 +14,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -32,6 +34,8 @@ class QuizFileTest : public QObject {
 private Q_SLOTS:
     void readsGoodFiles_data();
     void readsGoodFiles();
+    void choosesTheReader_data();
+    void choosesTheReader();
     void readsEveryEncoding_data();
     void readsEveryEncoding();
     void refusesBadFiles_data();
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void cluesAreNeverCut_data();
     void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
+    void playsAFreeFormList_data();
+    void playsAFreeFormList();
 };
 
 namespace {
@@ -86,9 +92,19 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
+// Each fixture named as a teacher names such a file: JSON ones .ipuz, word
+// lists .txt.
 LoadedQuiz load(const QByteArray &bytes, const QString &folder = QDir::tempPath())
 {
-    return loadQuizBytes(bytes, QStringLiteral("урок.txt"), folder);
+    const QByteArray start = bytes.trimmed().left(1);
+    const bool json = start == "{" || start == "[";
+    return loadQuizBytes(bytes, json ? QStringLiteral("урок.ipuz") : QStringLiteral("урок.txt"), folder);
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(QUIZ_FIXTURES_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The clues beside the grid: the largest label.
@@ -197,6 +213,51 @@ void QuizFileTest::readsGoodFiles()
     QVERIFY(!wiringFault(program));
 }
 
+void QuizFileTest::choosesTheReader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");  // the first fault; empty: the quiz opens
+
+    const QByteArray wrapped = fixture("wrapped.ipuz");
+    QVERIFY(wrapped.startsWith("ipuz({"));
+    QTest::newRow("wrapped, with a semicolon") << "урок.ipuz" << wrapped << "";
+    QTest::newRow("wrapped, without") << "урок.ipuz" << QByteArray(wrapped).replace("});", "})") << "";
+    QTest::newRow("wrapped, by content") << "урок.dat" << wrapped << "";
+    QTest::newRow("ipuz, a capital extension") << "УРОК.IPUZ" << utf8(seasons()) << "";
+    QTest::newRow("word list, by content") << "урок" << utf8(catWords) << "";
+    QTest::newRow("wrapper not closed") << "урок.ipuz" << QByteArray(wrapped).replace("});", "}")
+                                        << "урок.ipuz: файл начинается с «ipuz(», но в конце нет закрывающей «)»";
+    // A fault inside the wrapper keeps its line and column.
+    QTest::newRow("wrapped, JSON fault") << "урок.ipuz" << QByteArray(wrapped).replace("\"author\":", "\"author\"")
+                                         << "урок.ipuz, строка 6, позиция 14: ошибка в записи JSON: нет двоеточия после имени поля";
+    // The extension decides: a broken ipuz file is told about its JSON,
+    // never about word-list lines.
+    QTest::newRow("ipuz that is no JSON") << "урок.ipuz" << utf8(catWords)
+                                          << "урок.ipuz, строка 1, позиция 1: ошибка в записи JSON: непонятное значение";
+    QTest::newRow("ipuz cut short") << "урок.ipuz" << utf8(seasons()).left(40)
+                                    << "урок.ipuz, строка 1, позиция 40: ошибка в записи JSON: текст в кавычках не закрыт";
+    QTest::newRow("ipuz named .crossword") << "урок.crossword" << utf8(seasons())
+                                           << "урок.crossword: в файле записан кроссворд ipuz, а не список слов: "
+                                              "такой файл должен называться «….ipuz»";
+}
+
+void QuizFileTest::choosesTheReader()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    const LoadedQuiz loaded = loadQuizBytes(file, name, QDir::tempPath());
+    if (message.isEmpty()) {
+        QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+        QVERIFY(!wiringFault(loaded.document->program()));
+    } else {
+        QVERIFY(!loaded.document);
+        QVERIFY(!loaded.faults.isEmpty());
+        QCOMPARE(loaded.faults.front(), message);
+    }
+}
+
 void QuizFileTest::readsEveryEncoding_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -236,63 +297,63 @@ void QuizFileTest::refusesBadFiles_data()
 
     const QString ext = QStringLiteral("\"org.example.crossword_quizzes:");
     QTest::newRow("JSON syntax") << utf8(QStringLiteral("{\"version\": \"http://ipuz.org/v2\",\n  \"kind\" [1]}"))
-                                 << "урок.txt, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
+                                 << "урок.ipuz, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
     QTest::newRow("JSON string not closed") << utf8(QStringLiteral("{\n\"title\": \"Зима}"))
-                                            << "урок.txt, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
+                                            << "урок.ipuz, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
     QTest::newRow("JSON comma after the last field")
         << utf8(seasons(ext + "counts\": \"words\",\n"))
-        << "урок.txt, строка 6, позиция 102: ошибка в записи JSON: лишняя запятая перед «}»: после последнего значения "
+        << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: лишняя запятая перед «}»: после последнего значения "
            "запятую не ставят";
     QTest::newRow("JSON comma missing at a line's end")
         << utf8(seasons(ext + "counts\": \"words\"\n" + ext + "yo_is_ye\": true"))
-        << "урок.txt, строка 6, позиция 102: ошибка в записи JSON: не хватает запятой после значения";
+        << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: не хватает запятой после значения";
     QTest::newRow("JSON comma missing in a list")
         << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\"\n \"#\", 0]")))
-        << "урок.txt, строка 3, позиция 73: ошибка в записи JSON: не хватает запятой после значения";
+        << "урок.ipuz, строка 3, позиция 73: ошибка в записи JSON: не хватает запятой после значения";
     QTest::newRow("JSON comma twice") << utf8(QStringLiteral("{\"title\": \"Зима\",, \"kind\": []}"))
-                                      << "урок.txt, строка 1, позиция 18: ошибка в записи JSON: лишняя запятая: перед ней нет значения";
+                                      << "урок.ipuz, строка 1, позиция 18: ошибка в записи JSON: лишняя запятая: перед ней нет значения";
     QTest::newRow("not an object") << utf8(QStringLiteral("[1, 2]"))
-                                   << "урок.txt: файл ipuz — это один объект JSON в фигурных скобках";
+                                   << "урок.ipuz: файл ipuz — это один объект JSON в фигурных скобках";
     QTest::newRow("other kind") << utf8(seasons().replace(QStringLiteral("crossword#1"), QStringLiteral("sudoku#1")))
-                                << "урок.txt: это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1";
+                                << "урок.ipuz: это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1";
     QTest::newRow("other version") << utf8(seasons().replace(QStringLiteral("v2"), QStringLiteral("v3")))
-                                   << "урок.txt: версия ipuz «http://ipuz.org/v3» не поддерживается: программа читает версии 1 и 2";
+                                   << "урок.ipuz: версия ipuz «http://ipuz.org/v3» не поддерживается: программа читает версии 1 и 2";
     QTest::newRow("grid too large")
         << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 40")))
-        << "урок.txt: сетка 40 × 4 не помещается на экран: самая большая — 25 × 25";
+        << "урок.ipuz: сетка 40 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("rows of another width")
         << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\", 0]")))
-        << "урок.txt: поле puzzle — не 4 строк по 4 клеток, как сказано в dimensions";
+        << "урок.ipuz: поле puzzle — не 4 строк по 4 клеток, как сказано в dimensions";
     QTest::newRow("grid one too wide")
         << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 26")))
-        << "урок.txt: сетка 26 × 4 не помещается на экран: самая большая — 25 × 25";
+        << "урок.ipuz: сетка 26 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("clue number not in the grid")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"], [7, "Нет такой"]])")))
-        << "урок.txt, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
+        << "урок.ipuz, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
     QTest::newRow("two letters in one cell")
         << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("\"РР\"")))
-        << "урок.txt, клетка в строке 4, столбце 3: ответ «РР» — не одна буква: в клетку вписывают ровно одну";
+        << "урок.ipuz, клетка в строке 4, столбце 3: ответ «РР» — не одна буква: в клетку вписывают ровно одну";
     QTest::newRow("cell without its letter")
         << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("null")))
-        << "урок.txt, клетка в строке 4, столбце 3: у клетки нет ответа в solution";
+        << "урок.ipuz, клетка в строке 4, столбце 3: у клетки нет ответа в solution";
     QTest::newRow("a Latin letter in an ipuz answer")
         << utf8(seasons().replace(QStringLiteral("\"С\""), QStringLiteral("\"C\"")))
-        << "урок.txt, вопрос 2 по вертикали: в ответе «АИCТ» 3-я буква — латинская «C», а не русская «С»";
+        << "урок.ipuz, вопрос 2 по вертикали: в ответе «АИCТ» 3-я буква — латинская «C», а не русская «С»";
     QTest::newRow("case matters, the solution in capitals")
         << utf8(seasons(ext + "case_matters\": true"))
-        << "урок.txt, org.example.crossword_quizzes:case_matters: все ответы в solution написаны заглавными буквами, "
+        << "урок.ipuz, org.example.crossword_quizzes:case_matters: все ответы в solution написаны заглавными буквами, "
            "а при case_matters: true ученику пришлось бы вписывать заглавные; напишите ответы строчными (заглавными — "
            "только нужные заглавные буквы) или уберите case_matters";
     QTest::newRow("a flag that is no true or false") << utf8(seasons(ext + "yo_is_ye\": \"да\""))
-                                                     << "урок.txt, org.example.crossword_quizzes:yo_is_ye: бывает true или "
+                                                     << "урок.ipuz, org.example.crossword_quizzes:yo_is_ye: бывает true или "
                                                         "false, а не \"да\"";
     QTest::newRow("a field of ours misspelt")
         << utf8(seasons(ext + "Marks\": {\"5\": 4, \"2\": 0}"))
-        << "урок.txt: нет поля «org.example.crossword_quizzes:Marks» — может быть, "
+        << "урок.ipuz: нет поля «org.example.crossword_quizzes:Marks» — может быть, "
            "«org.example.crossword_quizzes:marks»?";
     QTest::newRow("a field of ours unknown")
         << utf8(seasons(ext + "colour\": \"red\""))
-        << "урок.txt: нет поля «org.example.crossword_quizzes:colour»: здесь бывают «org.example.crossword_quizzes:counts», "
+        << "урок.ipuz: нет поля «org.example.crossword_quizzes:colour»: здесь бывают «org.example.crossword_quizzes:counts», "
            "«org.example.crossword_quizzes:marks», «org.example.crossword_quizzes:grade_caption», "
            "«org.example.crossword_quizzes:picture», «org.example.crossword_quizzes:case_matters», "
            "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading» или "
@@ -300,26 +361,26 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("a clue's field of ours misspelt")
         << utf8(seasons({}, QStringLiteral(R"("Across": [{"number": 1, "clue": "Зима", )") + ext
                                 + QStringLiteral(R"(pictures": "зима.png"}])")))
-        << "урок.txt, вопрос 1 по горизонтали: нет поля «org.example.crossword_quizzes:pictures» — может быть, "
+        << "урок.ipuz, вопрос 1 по горизонтали: нет поля «org.example.crossword_quizzes:pictures» — может быть, "
            "«org.example.crossword_quizzes:picture»?";
     QTest::newRow("marks that are no object") << utf8(seasons(ext + "marks\": [\"5\", 4]"))
-                                              << "урок.txt, org.example.crossword_quizzes:marks: оценки пишут в фигурных "
+                                              << "урок.ipuz, org.example.crossword_quizzes:marks: оценки пишут в фигурных "
                                                  "скобках: {\"5\": \"90%\", \"4\": \"70%\", …}, а не [\"5\",4]";
     QTest::newRow("no solution") << utf8(seasons().replace(QStringLiteral("\"solution\""), QStringLiteral("\"answers\"")))
-                                 << "урок.txt: нет ответов (поле solution): без них нечего проверять";
+                                 << "урок.ipuz: нет ответов (поле solution): без них нечего проверять";
     QTest::newRow("diagonal clues")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"]], "Diagonal": [[1, "Наискосок"]])")))
-        << "урок.txt: вопросы «Diagonal» не поддерживаются: программа читает только Across и Down";
+        << "урок.ipuz: вопросы «Diagonal» не поддерживаются: программа читает только Across и Down";
     QTest::newRow("unknown counting") << utf8(seasons(ext + "counts\": \"letters\""))
-                                      << "урок.txt, org.example.crossword_quizzes:counts: «letters» — не cells, keyword или words";
+                                      << "урок.ipuz, org.example.crossword_quizzes:counts: «letters» — не cells, keyword или words";
     QTest::newRow("bands leave a score without a mark")
         << utf8(seasons(ext + "marks\": {\"5\": \"90%\", \"4\": \"50%\"}"))
-        << "урок.txt, оценки: при 0 баллах из 12 не ставится никакая оценка";
+        << "урок.ipuz, оценки: при 0 баллах из 12 не ставится никакая оценка";
     QTest::newRow("a band no score reaches")
         << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": \"90%\", \"4\": \"80%\", \"2\": 0}"))
-        << "урок.txt, оценки: оценку «4» нельзя получить ни при каком числе баллов из 4";
+        << "урок.ipuz, оценки: оценку «4» нельзя получить ни при каком числе баллов из 4";
     QTest::newRow("a share above 100 %") << utf8(seasons(ext + "marks\": {\"5\": \"120%\", \"2\": 0}"))
-                                         << "урок.txt, org.example.crossword_quizzes:marks: для оценки «5» нужно "
+                                         << "урок.ipuz, org.example.crossword_quizzes:marks: для оценки «5» нужно "
                                             "наименьшее число баллов или доля от 0 до 100 %, а не «120%»";
     QTest::newRow("keyword letter in no answer")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\nмышь — в\n"))
@@ -336,8 +397,14 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("ё is not е for the crossing by default")
         << utf8(QStringLiteral("Ключевое слово: е\nёлка — Дерево\n"))
         << "урок.txt, строка 2: в ответе «ёлка» нет буквы «е» — 1-й буквы ключевого слова";
-    QTest::newRow("no keyword") << utf8(QStringLiteral("Название: Кот\nрак — а\n"))
-                                << "урок.txt: нет строки «Ключевое слово: …»";
+    QTest::newRow("free form, answers that share no letter")
+        << utf8(QStringLiteral("Название: Кот\nрак — а\nсон — б\nкит — в\n"))
+        << "урок.txt, строка 3: ответ «сон» не пересекается с другими: у него нет с ними общих букв";
+    QTest::newRow("free form, an answer of one letter") << utf8(QStringLiteral("рак — а\nа — союз\n"))
+                                                        << "урок.txt, строка 2: ответ «а» — одна буква: в кроссворде слова от двух букв";
+    QTest::newRow("free form, a variant that is no number")
+        << utf8(QStringLiteral("Вариант: второй\nрак — а\nкот — б\n"))
+        << "урок.txt, строка 1: вариант расположения — номер 1, 2, 3…, а не «второй»";
     QTest::newRow("an answer short")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\n"))
         << "урок.txt, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 2; нужен ответ на каждую букву";
@@ -778,6 +845,64 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
         marks.insert(mark);
     }
     QCOMPARE(marks.size(), 4);  // every band was met
+}
+
+
+void QuizFileTest::playsAFreeFormList_data()
+{
+    QTest::addColumn<QString>("extra");  // a setting line in place of the example's own
+    QTest::addColumn<int>("most");       // points to earn; 0: one per cell
+
+    QTest::newRow("as the example is") << QString() << 10;
+    QTest::newRow("another variant") << QStringLiteral("Вариант: 2\n") << 10;
+    QTest::newRow("every cell counts") << QStringLiteral("Считать: все клетки\n") << 0;
+}
+
+void QuizFileTest::playsAFreeFormList()
+{
+    // The example without a keyword: ten answers laid out by the program,
+    // every clue under its heading, graded as any other quiz.
+    QFETCH(QString, extra);
+    QFETCH(int, most);
+    QFile example(QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(example.readAll());
+    QString changed = text;
+    if (!extra.isEmpty())  // a setting is given once
+        changed.replace(QRegularExpression(QStringLiteral("^%1:.*$").arg(extra.section(u':', 0, 0)),
+                                           QRegularExpression::MultilineOption),
+                        extra.trimmed());
+    QVERIFY(extra.isEmpty() || changed != text);
+    const LoadedQuiz loaded = load(utf8(changed));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const QString clues = clueText(program);
+    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n1. ")));
+    QVERIFY(clues.contains(QStringLiteral("\n\nПо вертикали\n")));
+    QCOMPARE(clues.split(u'\n').size(), 10 + 3);  // ten clues, two headings and a blank line between
+    QCOMPARE(mostPoints(program), most ? most : int(program.answerKey.size()));
+
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    click(*window, program.gradeTrigger);
+    QCOMPARE(shownText(*window, program.markDisplay), "2");
+    for (const CellCheck &check : program.answerKey)
+        typeInto(*window, check.cell, toQString(check.expected));
+    click(*window, program.gradeTrigger);
+    QCOMPARE(shownText(*window, program.markDisplay), "5");
+
+    // Another variant is another grid of the same words.
+    if (extra.startsWith(QStringLiteral("Вариант"))) {
+        const LoadedQuiz first = load(utf8(text));
+        QVERIFY(first.document);
+        const auto places = [](const QuizProgram &quiz) {
+            QList<std::pair<int, int>> cells;
+            for (const ControlSpec &control : quiz.form.controls)
+                if (control.cell)
+                    cells.push_back({control.cell->row, control.cell->column});
+            return cells;
+        };
+        QVERIFY(places(program) != places(first.document->program()));
+    }
 }
 
 QTEST_MAIN(QuizFileTest)

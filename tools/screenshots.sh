@@ -15,16 +15,25 @@ while IFS=$'\t' read -r program binary _ keys; do
         "$binary" "$root/docs/${program#quiz_}.png" $keys </dev/null
 done <"$build/programs.tsv"
 
-# The quiz player (docs/player.png) with the example of the teacher's guide,
-# the weather riddles written as a word list: every answer typed, two letters
-# wrong, and graded from the keyboard. It opens its file through a script
-# that becomes it, so that the window is found by the script's process.
+# The quiz player with an example file, through a script that becomes it,
+# so that the window is found by the script's process.
+#   example_shot FILE OUT.png KEYS...
 wrapper=$(mktemp)
 trap 'rm -f "$wrapper"' EXIT
-printf '#!/bin/sh\nexec "%s" "%s"\n' "$build/player/quiz_player/quiz_player" \
-    "$root/examples/weather_riddles.crossword" >"$wrapper"
-chmod +x "$wrapper"
+example_shot() {
+    printf '#!/bin/sh\nexec "%s" "%s"\n' "$build/player/quiz_player/quiz_player" "$root/examples/$1" >"$wrapper"
+    chmod +x "$wrapper"
+    "$root/tools/screenshot.sh" --window "$wrapper" "$root/docs/$2" "${@:3}" </dev/null
+}
+
+# docs/player.png: the example of the teacher's guide, the weather riddles
+# written as a word list: every answer typed, two letters wrong, and graded
+# from the keyboard.
 letters=(er o es a  es en ie ghe  te u em a en  de o zhe de shorti  ka er u be a  i en ie shorti)
 keys=()
 for letter in "${letters[@]}"; do keys+=("Cyrillic_$letter" Tab); done
-"$root/tools/screenshot.sh" --window "$wrapper" "$root/docs/player.png" "${keys[@]}" space </dev/null
+example_shot weather_riddles.crossword player.png "${keys[@]}" space
+
+# docs/free_form.png: the words laid out by the player itself, the first
+# answer typed.
+example_shot pets.crossword free_form.png Cyrillic_ghe Tab Cyrillic_u Tab Cyrillic_es Tab Cyrillic_softsign Tab

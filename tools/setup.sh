@@ -14,6 +14,9 @@ packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)
 # its Breeze frame, GNOME's mutter), and a Wayland session (weston with its X
 # server) where Qt could choose Wayland by itself.
 packages+=(fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland)
+# The printed documents are read back with poppler's tools (pdfinfo,
+# pdffonts, pdftotext, pdftoppm).
+packages+=(poppler-utils)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.

@@ -47,6 +47,14 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Write the pupil's sheet as a PDF file; open no window."),
+                                 QStringLiteral("OUT.pdf"));
+    const QCommandLineOption pdfKey(QStringLiteral("pdf-key"),
+                                    QStringLiteral("Write the teacher's key (the answers) as a PDF file; open no window."),
+                                    QStringLiteral("OUT.pdf"));
+    parser.addOption(pdf);
+    parser.addOption(pdfKey);
     const QCommandLineOption convert(
         QStringLiteral("convert"),
         QStringLiteral("Write the quiz file as an ipuz file that other crossword tools read (--convert IN OUT.ipuz), "
@@ -66,10 +74,12 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
     } else if (parser.isSet(version)) {
         print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
         line.exitStatus = 0;
-    } else if (opensFiles && !parsed) {
+    } else if (!parsed && (opensFiles || parser.errorText().contains(QStringLiteral("pdf")))) {
         print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), parser.errorText()));
         line.exitStatus = 2;
     }
+    line.pdf = parser.value(pdf);
+    line.pdfKey = parser.value(pdfKey);
     if (opensFiles) {
         line.files = parser.positionalArguments();
         line.check = parser.isSet(check);

@@ -1,7 +1,9 @@
 #pragma once
 // What every program answers on its command line before any window opens,
-// and so without a display: --help and --version. A program that opens quiz
-// files also takes a file name, --check and --convert.
+// and so without a display: --help, --version, and --pdf / --pdf-key, which
+// write the pupil's sheet or the teacher's key as a PDF file instead of
+// opening the window. A program that opens quiz files also takes a file name,
+// --check and --convert.
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,8 @@ namespace quiz {
 struct CommandLine {
     QStringList files;  // names given after the options
     bool check = false; // --check: print the file's faults, open no window
+    QString pdf;        // --pdf OUT.pdf: write the pupil's sheet there, open no window
+    QString pdfKey;     // --pdf-key OUT.pdf: the teacher's key
     bool convert = false; // --convert IN OUT: write the quiz IN as the ipuz file OUT, open no window
     // Set when the program is done: help or version printed (0), or the
     // line was wrong (2, with a message on stderr).

@@ -13,6 +13,7 @@
 #include "model/grading.h"
 #include "model/quiz_program.h"
 #include "model/wiring.h"
+#include "print/printed_quiz.h"
 #include "widgets/quiz_window.h"
 
 #include <QPoint>
@@ -51,18 +52,31 @@ void keepUnmaximised(QuizWindow &window);
 // Start-up of the program's window: built, wired, placed by its start
 // position and placement rule, and shown, with the focus on the first
 // control in keyboard order.
-std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program);
+std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program,
+                                        const std::function<void(QuizWindow &)> &prepare = {});
 
 // The whole program: builds, places, shows, runs; returns the exit status.
-// --help and --version are answered without a window (command_line.h);
-// other command-line arguments are ignored.
+// --help, --version and --pdf / --pdf-key are answered without a window
+// (command_line.h); other command-line arguments are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
+
+struct CommandLine;
+// Whether the command line asks for PDF documents instead of a window.
+bool wantsPdf(const CommandLine &line);
+// Writes the documents the command line asks for (--pdf, --pdf-key) without
+// a display, the quiz made once for both; the exit status: 0, or 1 with a
+// message on stderr when a file could not be written.
+int writeRequestedPdfs(int argc, char **argv, const CommandLine &line,
+                       const std::function<print::PrintedQuiz()> &makeQuiz);
 
 // The program to show, or the exit status to end with instead.
 using ChosenProgram = std::variant<const QuizProgram *, int>;
 // The same start-up for a program that chooses its quiz once the toolkit is
 // up, such as from a file: the chosen program must outlive the event loop.
 // The command line is the caller's to read first.
-int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose);
+// prepare, where given, adds to the window what the program offers besides
+// its quiz (the quiz player's print command) before it is shown.
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose,
+                     const std::function<void(QuizWindow &)> &prepare = {});
 
 }  // namespace quiz

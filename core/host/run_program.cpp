@@ -5,6 +5,7 @@
 #include "host/program_identity.h"
 #include "platform/platform_choice.h"
 #include "platform/session_bus.h"
+#include "print/program_sheet.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 
@@ -35,10 +36,12 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
     return std::make_unique<QuizWindow>(form, primaryResolution());
 }
 
-std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
+std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::function<void(QuizWindow &)> &prepare)
 {
     std::unique_ptr<QuizWindow> window = buildWindow(program.form);
     connectProgram(*window, program);
+    if (prepare)
+        prepare(*window);
     applyStartPosition(*window);
     if (program.placement)
         applyPlacement(*window, *program.placement);
@@ -51,12 +54,16 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program)
 
 int runProgram(const QuizProgram &program, int argc, char **argv)
 {
-    if (const CommandLine line = readCommandLine(argc, argv, toQString(program.title)); line.exitStatus)
+    const CommandLine line = readCommandLine(argc, argv, toQString(program.title));
+    if (line.exitStatus)
         return *line.exitStatus;
+    if (wantsPdf(line))
+        return writeRequestedPdfs(argc, argv, line, [&program] { return print::printedQuiz(program); });
     return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
 }
 
-int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose)
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose,
+                     const std::function<void(QuizWindow &)> &prepare)
 {
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
@@ -80,7 +87,7 @@ int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()>
     const ChosenProgram chosen = choose();
     if (const int *status = std::get_if<int>(&chosen))
         return *status;
-    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen));
+    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen), prepare);
     return app.exec();
 }
 

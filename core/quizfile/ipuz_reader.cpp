@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cctype>
+
 namespace quiz::quizfile {
 
 namespace {
@@ -18,6 +20,44 @@ namespace {
 QString extension(const char *name)
 {
     return QString::fromLatin1(extensionPrefix) + QLatin1String(name);
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// ipuz files are often written wrapped for a web page, as ipuz({ … }), as
+// the format was first described. The wrapper is blanked out with spaces,
+// so that a fault in the JSON inside keeps its line and column.
+bool unwrap(QByteArray &utf8, FileFaults &faults)
+{
+    qsizetype first = 0;
+    while (first < utf8.size() && isJsonSpace(utf8[first]))
+        ++first;
+    qsizetype open = first;
+    while (open < utf8.size() && (std::isalnum(static_cast<unsigned char>(utf8[open])) || utf8[open] == '_'))
+        ++open;
+    if (open == first || open == utf8.size() || utf8[open] != '(')
+        return true;  // plain JSON, or something that is not JSON at all
+    qsizetype close = utf8.size() - 1;
+    while (close > open && isJsonSpace(utf8[close]))
+        --close;
+    if (close > open && utf8[close] == ';')
+        --close;
+    while (close > open && isJsonSpace(utf8[close]))
+        --close;
+    if (close == open || utf8[close] != ')') {
+        faults.push_back({{}, QStringLiteral("файл начинается с «%1(», но в конце нет закрывающей «)»")
+                                  .arg(QString::fromLatin1(utf8.mid(first, open - first)))});
+        return false;
+    }
+    for (qsizetype i = first; i <= open; ++i)
+        utf8[i] = ' ';
+    for (qsizetype i = close; i < utf8.size(); ++i)
+        if (!isJsonSpace(utf8[i]))
+            utf8[i] = ' ';
+    return true;
 }
 
 // A JSON scalar as the text it stands for: "5", 5 and 5.0 alike.
@@ -385,7 +425,9 @@ private:
 
 Crossword readIpuz(const QString &text, FileFaults &faults)
 {
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
+    if (!unwrap(utf8, faults))
+        return {};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {

@@ -1,5 +1,7 @@
 #include "quizfile/keyword_layout.h"
 
+#include "quizfile/placed_answers.h"
+
 #include <algorithm>
 
 namespace quiz::quizfile {
@@ -14,44 +16,17 @@ void layOutKeyword(Crossword &crossword, const std::vector<KeywordAnswer> &answe
     for (const KeywordAnswer &answer : answers)
         along = std::max(along, keywordAt - answer.crossing + int(answer.word.size()));
     const int count = int(answers.size());
-    crossword.width = keywordDown ? along : count;
-    crossword.height = keywordDown ? count : along;
-    crossword.squares.assign(std::size_t(crossword.width * crossword.height), {});
 
-    struct Start {
-        int row, column;
-        std::size_t answer;
-    };
-    std::vector<Start> starts;
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        const KeywordAnswer &answer = answers[i];
+    std::vector<PlacedAnswer> placed;
+    for (int i = 0; i < count; ++i) {
+        const KeywordAnswer &answer = answers[std::size_t(i)];
         const int first = keywordAt - answer.crossing;
-        for (int k = 0; k < int(answer.word.size()); ++k) {
-            const int row = keywordDown ? int(i) : first + k;
-            const int column = keywordDown ? first + k : int(i);
-            Square &square = crossword.at(row, column);
-            square.open = true;
-            square.letter = answer.word.at(k);
-            square.keyword = k == answer.crossing;
-        }
-        starts.push_back({keywordDown ? int(i) : first, keywordDown ? first : int(i), i});
+        placed.push_back({answer.word, answer.clue, answer.picture, keywordDown ? i : first, keywordDown ? first : i,
+                          keywordDown});
     }
-    std::sort(starts.begin(), starts.end(),
-              [](const Start &a, const Start &b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
-    crossword.clues.clear();
-    crossword.words.clear();
-    int number = 0;
-    for (const Start &start : starts) {
-        crossword.at(start.row, start.column).number = ++number;
-        const KeywordAnswer &answer = answers[start.answer];
-        crossword.clues.push_back({number, keywordDown, answer.clue, answer.picture});
-        // The answer's squares, not whatever runs its neighbours happen to form.
-        Word word{.number = number, .across = keywordDown};
-        for (int k = 0; k < int(answer.word.size()); ++k)
-            word.squares.push_back(keywordDown ? start.row * crossword.width + start.column + k
-                                               : (start.row + k) * crossword.width + start.column);
-        crossword.words.push_back(std::move(word));
-    }
+    fillAnswers(crossword, keywordDown ? along : count, keywordDown ? count : along, placed);
+    for (int i = 0; i < count; ++i)
+        crossword.at(keywordDown ? i : keywordAt, keywordDown ? keywordAt : i).keyword = true;
 }
 
 }  // namespace quiz::quizfile

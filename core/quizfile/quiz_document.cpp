@@ -32,12 +32,39 @@ constexpr qsizetype longestCaption = 40;
 constexpr qsizetype longestClue = 1000;
 constexpr std::size_t largestPictureCount = 8;
 
-bool looksLikeJson(const QString &text)
+bool looksLikeIpuz(const QString &text)
 {
-    for (QChar c : text)
-        if (!c.isSpace())
-            return c == u'{' || c == u'[';
-    return false;
+    const QStringView start = QStringView(text).trimmed();
+    return start.startsWith(u'{') || start.startsWith(u'[') || start.startsWith(QLatin1String("ipuz("));
+}
+
+enum class Reader { Ipuz, WordList };
+
+// Which reader a file is for: its extension says so where it is one of
+// ours, so that a broken ipuz file is told what is wrong with its JSON and a
+// word list what is wrong with its lines; for any other name, its content.
+Reader readerFor(const QString &fileName, const QString &text)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("ipuz"))
+        return Reader::Ipuz;
+    if (suffix == QLatin1String("crossword") || suffix == QLatin1String("txt"))
+        return Reader::WordList;
+    return looksLikeIpuz(text) ? Reader::Ipuz : Reader::WordList;
+}
+
+Crossword readCrossword(const QString &fileName, const QString &text, FileFaults &faults)
+{
+    if (readerFor(fileName, text) == Reader::Ipuz)
+        return readIpuz(text, faults);
+    // An ipuz file saved under a word list's name would get a fault for
+    // every line of its JSON; one message says what it is instead.
+    if (looksLikeIpuz(text)) {
+        faults.push_back({{}, QStringLiteral("в файле записан кроссворд ipuz, а не список слов: "
+                                             "такой файл должен называться «….ipuz»")});
+        return {};
+    }
+    return readWordList(text, faults);
 }
 
 std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QString &folder, FileFaults &faults)
@@ -119,8 +146,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
         else if (decoded.text.trimmed().isEmpty())
             faults.push_back({{}, QStringLiteral("файл пуст: в нём нет кроссворда")});
         else {
-            const bool ipuz = looksLikeJson(decoded.text);
-            Crossword crossword = ipuz ? readIpuz(decoded.text, faults) : readWordList(decoded.text, faults);
+            Crossword crossword = readCrossword(fileName, decoded.text, faults);
             if (faults.empty())
                 checkContent(crossword, faults);
             std::vector<ShownPicture> pictures;
@@ -129,6 +155,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             if (faults.empty()) {
                 loaded.document = std::make_unique<QuizDocument>();
                 layOutForm(crossword, pictures, *loaded.document);
+                loaded.document->folder = folder;
                 checkWiring(loaded.document->program(), faults);
                 loaded.crossword = std::move(crossword);
             }

@@ -38,6 +38,8 @@ public:
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
     QuizProgram assembled;
+    // The folder its pictures are in, for the printed sheet.
+    QString folder;
 
 private:
     std::deque<std::u16string> texts_;

@@ -1,5 +1,6 @@
 #include "quizfile/word_list_reader.h"
 
+#include "quizfile/free_crossword.h"
 #include "quizfile/keyword_layout.h"
 #include "quizfile/letter_checks.h"
 #include "quizfile/marks.h"
@@ -22,7 +23,7 @@ QString folded(const QString &text)
     return name;
 }
 
-enum class Setting { Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Picture };
+enum class Setting { Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Picture, Variant };
 
 // The setting lines as the guide lists them: the names each is read by
 // (the first as the guide writes it), and names teachers write instead,
@@ -46,6 +47,7 @@ const std::vector<SettingLine> &settingLines()
         {Setting::YoAndYe, {QStringLiteral("Ё и Е")}, {QStringLiteral("Е и Ё")}},
         {Setting::Caption, {QStringLiteral("Кнопка")}, {QStringLiteral("Надпись на кнопке")}},
         {Setting::Picture, {QStringLiteral("Картинка")}, {QStringLiteral("Рисунок"), QStringLiteral("Изображение")}},
+        {Setting::Variant, {QStringLiteral("Вариант")}, {}},
     };
     return lines;
 }
@@ -175,7 +177,12 @@ public:
         check();
         if (!faults_.empty())
             return {};
-        layOutKeyword(crossword_, answers_, keywordDown_);
+        if (keyword_.isEmpty())
+            layOutFreeForm();
+        else
+            layOutKeyword(crossword_, answers_, keywordDown_);
+        if (!faults_.empty())
+            return {};
         return std::move(crossword_);
     }
 
@@ -266,6 +273,13 @@ private:
             else
                 (setting.setting == Setting::Caption ? crossword_.gradeCaption : crossword_.picture) = value;
             break;
+        case Setting::Variant: {
+            bool number = false;
+            variant_ = value.toInt(&number);
+            if (!number || variant_ < 1)
+                fault(line, QStringLiteral("вариант расположения — номер 1, 2, 3…, а не «%1»").arg(value));
+            break;
+        }
         case Setting::Direction:
         case Setting::Counting:
         case Setting::Capitals:
@@ -334,7 +348,7 @@ private:
     void check()
     {
         if (keyword_.isEmpty()) {
-            faults_.push_back({{}, QStringLiteral("нет строки «Ключевое слово: …»")});
+            checkFreeForm();
             return;
         }
         if (answers_.size() != std::size_t(keyword_.size())) {
@@ -378,8 +392,48 @@ private:
                                        .arg(largestGridSide)});
     }
 
+    // Without a keyword the answers may be any words, crossing each other
+    // wherever they share a letter.
+    void checkFreeForm()
+    {
+        if (answers_.empty()) {
+            faults_.push_back({{}, QStringLiteral("нет ни одного ответа: каждый пишут в своей строке, а после тире — "
+                                                  "его вопрос («роса — Утром бусы…»)")});
+            return;
+        }
+        if (answers_.size() > std::size_t(mostFreeFormWords))
+            faults_.push_back({{}, QStringLiteral("ответов больше %1: столько не уложить в одну сетку").arg(mostFreeFormWords)});
+        for (std::size_t i = 0; i < answers_.size(); ++i) {
+            const int length = int(answers_[i].word.size());
+            if (length < 2)
+                fault(written_[i].line, QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв")
+                                           .arg(answers_[i].word));
+            else if (length > largestGridSide)
+                fault(written_[i].line, QStringLiteral("ответ «%1» длиннее %2 букв не помещается на экран")
+                                           .arg(answers_[i].word)
+                                           .arg(largestGridSide));
+        }
+    }
+
+    void layOutFreeForm()
+    {
+        std::vector<PlacedAnswer> placed;
+        for (const KeywordAnswer &answer : answers_)
+            placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
+        const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
+        for (int i : layout.apart)
+            fault(written_[std::size_t(i)].line,
+                  layout.apartShareNoLetter
+                      ? QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+                            .arg(answers_[std::size_t(i)].word)
+                      : QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+                            .arg(answers_[std::size_t(i)].word)
+                            .arg(largestGridSide));
+    }
+
     FileFaults &faults_;
     Crossword crossword_;
+    int variant_ = 1;
     QString keyword_;
     int keywordLine_ = 0;
     bool keywordSound_ = true;  // false: refused already, so no crossing is looked for

@@ -1,10 +1,14 @@
 // The quiz player: opens a crossword quiz from a file a teacher wrote (a
 // word list) or made with a crossword tool (ipuz), in the same window as the
-// built-in quizzes. With no file it asks for one; --check FILE only says
-// what is wrong with the file; --convert IN OUT writes it as ipuz.
+// built-in quizzes, and prints it (Ctrl+P). With no file it asks for one;
+// --check FILE only says what is wrong with the file; --convert IN OUT
+// writes it as ipuz; --pdf / --pdf-key write its printed documents without
+// a window.
 
 #include "host/command_line.h"
 #include "host/host.h"
+#include "print/crossword_sheet.h"
+#include "print/print_preview.h"
 #include "quizfile/ipuz_writer.h"
 #include "quizfile/grading_summary.h"
 #include "quizfile/picture_check.h"
@@ -103,6 +107,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "quiz_player: give one quiz file (see --help)\n");
         return 2;
     }
+    if (wantsPdf(line) && line.files.isEmpty()) {
+        std::fprintf(stderr, "quiz_player: give the quiz file to print (see --help)\n");
+        return 2;
+    }
     if (line.check)
         return checkOnly(argc, argv, line.files.front());
 
@@ -114,9 +122,11 @@ int main(int argc, char **argv)
         loaded = loadQuizFile(line.files.front());
         if (!loaded.document) {
             printLines(stderr, loaded.faults);
-            if (!canShowWindows())
+            if (!canShowWindows() || wantsPdf(line))
                 return 2;
         }
+        if (wantsPdf(line))
+            return writeRequestedPdfs(argc, argv, line, [&] { return print::printedQuiz(loaded); });
     }
     return runChosenProgram(argc, argv, [&]() -> ChosenProgram {
         if (line.files.isEmpty()) {
@@ -132,5 +142,7 @@ int main(int argc, char **argv)
             return 2;
         }
         return &loaded.document->program();
+    }, [&](QuizWindow &window) {
+        print::addPrintCommand(window, [&] { return print::printedQuiz(loaded); });
     });
 }

@@ -1,0 +1,64 @@
+#include "print/print_preview.h"
+
+#include "print/page_document.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace quiz::print {
+
+void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
+{
+    // The printer's own paper where it names one, else the locale's; the
+    // margins always ours.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(quiz.title);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(pageMargin, pageMargin, pageMargin, pageMargin), QPageLayout::Millimeter);
+
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Печать: %1").arg(quiz.title));
+    Copy copy = Copy::PupilSheet;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter *target) { paintDocument(*target, quiz, copy); });
+    // Which document: a choice on the preview's own tool bar.
+    if (auto *bar = preview.findChild<QToolBar *>()) {
+        auto *choice = new QComboBox(bar);
+        choice->addItem(QStringLiteral("Лист ученика"));
+        choice->addItem(QStringLiteral("Ответы для учителя"));
+        choice->setAccessibleName(QStringLiteral("Что печатать"));
+        bar->insertWidget(bar->actions().value(0), choice);
+        QObject::connect(choice, &QComboBox::currentIndexChanged, &preview, [&](int index) {
+            copy = index == 1 ? Copy::TeacherKey : Copy::PupilSheet;
+            if (auto *widget = preview.findChild<QPrintPreviewWidget *>())
+                widget->updatePreview();
+        });
+    }
+    preview.exec();
+}
+
+void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
+{
+    auto *action = new QAction(QStringLiteral("Печать…"), &window);
+    action->setShortcut(QKeySequence::Print);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto made = std::make_shared<std::optional<PrintedQuiz>>();
+    QObject::connect(action, &QAction::triggered, &window, [&window, made, makeQuiz = std::move(makeQuiz)] {
+        if (!*made)
+            *made = makeQuiz();
+        showPrintPreview(**made, &window);
+    });
+}
+
+}  // namespace quiz::print

@@ -1,0 +1,20 @@
+#pragma once
+// Printing from a window: Qt's print preview of the pupil's sheet or the
+// teacher's key, whose printer button opens the print dialog.
+
+#include "print/printed_quiz.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace quiz::print {
+
+// Shows the preview, modal over parent, until it is printed or closed.
+void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent);
+
+// Gives the window the print command «Печать…»: Ctrl+P, and its context
+// menu for the mouse. The quiz is made when first printed, not before.
+void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz);
+
+}  // namespace quiz::print

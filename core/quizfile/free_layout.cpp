@@ -1,0 +1,355 @@
+#include "quizfile/free_layout.h"
+
+#include "quizfile/crossword.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <string>
+
+namespace quiz::quizfile {
+
+namespace {
+
+constexpr int side = largestGridSide;
+// The first word lies in the middle of a board twice the grid's size, so the
+// grid may grow from it in any direction.
+constexpr int boardSide = 2 * side + 1;
+
+// How many grids are tried for a set of variants, and how many variants one
+// set gives: counted from 0, variant v is the (v mod variantsPerSet)-th best
+// distinct grid of set v / variantsPerSet. Fixed numbers, never a time budget, so that every
+// machine finds the same grids.
+constexpr int attemptsPerSet = 48;
+constexpr int variantsPerSet = 8;
+
+// What a good place for a word is worth while the grid grows, and what makes
+// one finished grid better than another. Integers, so that no rounding can
+// break a tie differently on another machine.
+constexpr int crossingWorth = 40;    // per square the word crosses
+constexpr int growthCost = 4;        // per square the bounding box grows
+constexpr int lengthWorth = 6;       // per letter: long words first, short ones fill the gaps
+constexpr int unevenCost = 10;       // per square the box is longer one way than the other
+constexpr int noiseRange = 30;       // how far a trial strays from the plain choice
+constexpr int finalCrossingWorth = 4;
+constexpr int finalUnevenCost = 2;
+
+// splitmix64: a small generator whose sequence is the same everywhere.
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int(next() % std::uint64_t(n)); }
+
+private:
+    std::uint64_t state_;
+};
+
+struct Spot {
+    int row = 0;
+    int column = 0;
+    bool across = true;
+};
+
+struct Box {
+    int top = boardSide, left = boardSide, bottom = -1, right = -1;  // inclusive; empty while bottom < top
+    int width() const { return bottom < top ? 0 : right - left + 1; }
+    int height() const { return bottom < top ? 0 : bottom - top + 1; }
+    Box with(int row, int column, int endRow, int endColumn) const
+    {
+        return {std::min(top, row), std::min(left, column), std::max(bottom, endRow), std::max(right, endColumn)};
+    }
+};
+
+// The letters laid so far, and which way the words through each square run.
+class Board {
+public:
+    static constexpr std::uint8_t acrossWay = 1;
+    static constexpr std::uint8_t downWay = 2;
+
+    char16_t letter(int row, int column) const
+    {
+        return inside(row, column) ? letters_[std::size_t(row * boardSide + column)] : char16_t(0);
+    }
+    std::uint8_t ways(int position) const { return ways_[std::size_t(position)]; }
+    char16_t letter(int position) const { return letters_[std::size_t(position)]; }
+    const std::vector<int> &filled() const { return filled_; }
+    const Box &box() const { return box_; }
+
+    // The squares the word would cross lying at spot, or -1 where it may not
+    // lie: off the board, over the grid's largest size, over a different
+    // letter or along another word, or touching a word it does not cross.
+    int crossingsAt(const std::u16string &word, Spot spot) const
+    {
+        const int length = int(word.size());
+        const int dr = spot.across ? 0 : 1;
+        const int dc = spot.across ? 1 : 0;
+        const int endRow = spot.row + dr * (length - 1);
+        const int endColumn = spot.column + dc * (length - 1);
+        if (!inside(spot.row, spot.column) || !inside(endRow, endColumn))
+            return -1;
+        const Box grown = box_.with(spot.row, spot.column, endRow, endColumn);
+        if (grown.width() > side || grown.height() > side)
+            return -1;
+        // Nothing just before the first letter or just after the last.
+        if (letter(spot.row - dr, spot.column - dc) || letter(endRow + dr, endColumn + dc))
+            return -1;
+        const std::uint8_t way = spot.across ? acrossWay : downWay;
+        int crossings = 0;
+        for (int i = 0; i < length; ++i) {
+            const int row = spot.row + dr * i;
+            const int column = spot.column + dc * i;
+            if (const char16_t here = letter(row, column)) {
+                if (here != word[std::size_t(i)] || (ways_[std::size_t(row * boardSide + column)] & way))
+                    return -1;
+                ++crossings;
+            } else if (letter(row - dc, column - dr) || letter(row + dc, column + dr)) {
+                return -1;  // a new letter beside another word would make a run nobody wrote
+            }
+        }
+        return crossings;
+    }
+
+    void place(const std::u16string &word, Spot spot)
+    {
+        const int dr = spot.across ? 0 : 1;
+        const int dc = spot.across ? 1 : 0;
+        for (int i = 0; i < int(word.size()); ++i) {
+            const int position = (spot.row + dr * i) * boardSide + spot.column + dc * i;
+            if (!letters_[std::size_t(position)])
+                filled_.push_back(position);
+            letters_[std::size_t(position)] = word[std::size_t(i)];
+            ways_[std::size_t(position)] |= spot.across ? acrossWay : downWay;
+        }
+        box_ = box_.with(spot.row, spot.column, spot.row + dr * (int(word.size()) - 1),
+                         spot.column + dc * (int(word.size()) - 1));
+    }
+
+private:
+    static bool inside(int row, int column) { return row >= 0 && column >= 0 && row < boardSide && column < boardSide; }
+
+    std::array<char16_t, boardSide * boardSide> letters_{};
+    std::array<std::uint8_t, boardSide * boardSide> ways_{};
+    std::vector<int> filled_;
+    Box box_;
+};
+
+struct Attempt {
+    std::vector<FreePlacement> words;  // in board coordinates
+    int placed = 0;
+    int crossings = 0;
+    Box box;
+    int index = 0;
+
+    int cost() const
+    {
+        return box.width() * box.height() + finalUnevenCost * std::abs(box.width() - box.height())
+               - finalCrossingWorth * crossings;
+    }
+    bool betterThan(const Attempt &other) const
+    {
+        if (placed != other.placed)
+            return placed > other.placed;
+        if (cost() != other.cost())
+            return cost() < other.cost();
+        return index < other.index;
+    }
+    bool sameGridAs(const Attempt &other) const
+    {
+        if (words.size() != other.words.size())
+            return false;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const FreePlacement &a = words[i];
+            const FreePlacement &b = other.words[i];
+            if (a.placed != b.placed
+                || (a.placed
+                    && (a.across != b.across || a.row - box.top != b.row - other.box.top
+                        || a.column - box.left != b.column - other.box.left)))
+                return false;
+        }
+        return true;
+    }
+};
+
+// One grid grown word by word: each step lays the word, of those not yet
+// laid, whose best place is worth most. Without a generator, the plain
+// choice; with one, a trial that starts elsewhere and strays a little.
+Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &group, Generator *noise)
+{
+    Attempt attempt;
+    attempt.words.resize(words.size());
+    // The first word: the longest (the first of those as long), or in a
+    // trial one of the longer half.
+    std::vector<int> byLength;
+    for (int i : group)
+        if (int(words[std::size_t(i)].size()) <= side)
+            byLength.push_back(i);
+    if (byLength.empty())
+        return attempt;
+    std::stable_sort(byLength.begin(), byLength.end(),
+                     [&](int a, int b) { return words[std::size_t(a)].size() > words[std::size_t(b)].size(); });
+    const int first = byLength[std::size_t(noise ? noise->below(std::max(1, int(byLength.size() + 1) / 2)) : 0)];
+    const bool firstAcross = noise ? noise->below(2) == 0 : true;
+    const int firstLength = int(words[std::size_t(first)].size());
+    const Spot start{firstAcross ? side : side - firstLength / 2, firstAcross ? side - firstLength / 2 : side, firstAcross};
+
+    Board board;
+    const auto lay = [&](int word, Spot spot, int crossings) {
+        board.place(words[std::size_t(word)], spot);
+        attempt.words[std::size_t(word)] = {true, spot.row, spot.column, spot.across};
+        attempt.crossings += crossings;
+        ++attempt.placed;
+    };
+    lay(first, start, 0);
+
+    for (;;) {
+        int bestWord = -1;
+        int bestScore = 0;
+        int bestCrossings = 0;
+        Spot bestSpot;
+        const Box box = board.box();
+        const int area = box.width() * box.height();
+        for (int w : group) {
+            if (attempt.words[std::size_t(w)].placed)
+                continue;
+            const std::u16string &word = words[std::size_t(w)];
+            const int length = int(word.size());
+            for (int position : board.filled()) {
+                const std::uint8_t ways = board.ways(position);
+                if (ways == (Board::acrossWay | Board::downWay))
+                    continue;
+                const bool across = ways == Board::downWay;
+                const char16_t letter = board.letter(position);
+                const int row = position / boardSide;
+                const int column = position % boardSide;
+                for (int i = 0; i < length; ++i) {
+                    if (word[std::size_t(i)] != letter)
+                        continue;
+                    const Spot spot{across ? row : row - i, across ? column - i : column, across};
+                    const int crossings = board.crossingsAt(word, spot);
+                    if (crossings < 1)
+                        continue;
+                    const Box grown = box.with(spot.row, spot.column, spot.row + (across ? 0 : length - 1),
+                                               spot.column + (across ? length - 1 : 0));
+                    int score = crossingWorth * crossings - growthCost * (grown.width() * grown.height() - area)
+                                + lengthWorth * length - unevenCost * std::abs(grown.width() - grown.height());
+                    if (noise)
+                        score += noise->below(noiseRange);
+                    if (bestWord < 0 || score > bestScore) {
+                        bestWord = w;
+                        bestScore = score;
+                        bestSpot = spot;
+                        bestCrossings = crossings;
+                    }
+                }
+            }
+        }
+        if (bestWord < 0)
+            break;
+        lay(bestWord, bestSpot, bestCrossings);
+    }
+    attempt.box = board.box();
+    return attempt;
+}
+
+bool shareLetter(const std::u16string &a, const std::u16string &b)
+{
+    return std::any_of(a.begin(), a.end(), [&](char16_t c) { return b.find(c) != std::u16string::npos; });
+}
+
+// The largest set of words linked to each other through shared letters (the
+// first such set, of equal ones); only these can form one connected grid.
+std::vector<int> largestGroup(const std::vector<std::u16string> &words)
+{
+    std::vector<int> parent(words.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int i) {
+        while (parent[std::size_t(i)] != i)
+            i = parent[std::size_t(i)] = parent[std::size_t(parent[std::size_t(i)])];
+        return i;
+    };
+    for (std::size_t a = 0; a < words.size(); ++a)
+        for (std::size_t b = a + 1; b < words.size(); ++b)
+            if (shareLetter(words[a], words[b]))
+                parent[std::size_t(root(int(b)))] = root(int(a));
+    std::vector<int> size(words.size(), 0);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        ++size[std::size_t(root(int(i)))];
+    int best = 0;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (size[std::size_t(root(int(i)))] > size[std::size_t(root(best))])
+            best = int(i);
+    std::vector<int> group;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (root(int(i)) == root(best))
+            group.push_back(int(i));
+    return group;
+}
+
+}  // namespace
+
+FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
+{
+    std::vector<std::u16string> words;
+    for (QString word : given) {
+        if (yoIsYe)
+            word.replace(u'ё', u'е');
+        words.push_back(word.toStdU16String());
+    }
+    FreeLayout layout;
+    layout.words.resize(words.size());
+    if (words.empty())
+        return layout;
+
+    const std::vector<int> group = largestGroup(words);
+    for (int i = 0, g = 0; i < int(words.size()); ++i) {
+        if (g < int(group.size()) && group[std::size_t(g)] == i)
+            ++g;
+        else
+            layout.apart.push_back(i);
+    }
+    layout.apartShareNoLetter = !layout.apart.empty();
+
+    variant = std::max(variant, 1) - 1;
+    const int set = variant / variantsPerSet;
+    std::vector<Attempt> attempts;
+    for (int i = 0; i < attemptsPerSet; ++i) {
+        Generator noise(std::uint64_t(set) * 0x100000001b3ULL + std::uint64_t(i));
+        Attempt attempt = grow(words, group, set == 0 && i == 0 ? nullptr : &noise);
+        attempt.index = i;
+        attempts.push_back(std::move(attempt));
+    }
+    std::sort(attempts.begin(), attempts.end(), [](const Attempt &a, const Attempt &b) { return a.betterThan(b); });
+    std::vector<const Attempt *> distinct;
+    for (const Attempt &attempt : attempts)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const Attempt *seen) { return seen->sameGridAs(attempt); }))
+            distinct.push_back(&attempt);
+    // The best grids first; a variant past the last distinct one starts over.
+    const Attempt &chosen = *distinct[std::size_t(variant % variantsPerSet) % distinct.size()];
+
+    layout.width = chosen.box.width();
+    layout.height = chosen.box.height();
+    layout.crossings = chosen.crossings;
+    for (int i : group) {
+        FreePlacement placement = chosen.words[std::size_t(i)];
+        if (placement.placed) {
+            placement.row -= chosen.box.top;
+            placement.column -= chosen.box.left;
+            layout.words[std::size_t(i)] = placement;
+        } else {
+            layout.apart.push_back(i);
+            layout.apartShareNoLetter = false;
+        }
+    }
+    std::sort(layout.apart.begin(), layout.apart.end());
+    return layout;
+}
+
+}  // namespace quiz::quizfile

@@ -1,0 +1,190 @@
+// The free-form layout engine, by the properties a teacher relies on, over
+// the school word lists of the layout benchmark and a few lists made to
+// catch one fault each: every word in one connected group, crossings on
+// equal letters only, no stray runs of letters, within 25 x 25, the same
+// grid every time, another one for the next variant; and the words that
+// cannot join named.
+
+#include "quizfile/free_crossword.h"
+#include "quizfile/grid_words.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace quiz::quizfile;
+using namespace Qt::Literals::StringLiterals;
+
+class FreeLayoutTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keepsItsPromises_data();
+    void keepsItsPromises();
+    void namesWordsThatCannotJoin_data();
+    void namesWordsThatCannotJoin();
+};
+
+namespace {
+
+// The answers of a word list: what stands before the dash.
+QStringList answersOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QStringList answers;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (const qsizetype dash = line.indexOf(u'—'); dash > 0 && !line.startsWith(u'#'))
+            answers.push_back(line.left(dash).trimmed());
+    return answers;
+}
+
+QString folded(QString text, bool yoIsYe)
+{
+    return yoIsYe ? text.replace(u'ё', u'е') : text;
+}
+
+bool sameGrid(const FreeLayout &a, const FreeLayout &b)
+{
+    return a.width == b.width && a.height == b.height
+           && std::equal(a.words.begin(), a.words.end(), b.words.begin(), b.words.end(),
+                         [](const FreePlacement &x, const FreePlacement &y) {
+                             return x.placed == y.placed && x.row == y.row && x.column == y.column && x.across == y.across;
+                         });
+}
+
+// The open squares reachable from the first one through open neighbours.
+int reachable(const Crossword &crossword)
+{
+    std::vector<bool> seen(crossword.squares.size());
+    std::vector<int> todo;
+    const auto first = std::find_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; });
+    todo.push_back(int(first - crossword.squares.begin()));
+    seen[std::size_t(todo.back())] = true;
+    int count = 0;
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        ++count;
+        const int row = at / crossword.width, column = at % crossword.width;
+        const int next[4][2] = {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
+        for (const auto &[r, c] : next) {
+            const int n = r * crossword.width + c;
+            if (r >= 0 && c >= 0 && r < crossword.height && c < crossword.width && crossword.at(r, c).open
+                && !seen[std::size_t(n)]) {
+                seen[std::size_t(n)] = true;
+                todo.push_back(n);
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+void FreeLayoutTest::keepsItsPromises_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("yoIsYe");
+
+    const QDir lists(QStringLiteral(QUIZ_WORD_LISTS_DIR));
+    const QStringList names = lists.entryList({QStringLiteral("*.crossword")}, QDir::Files, QDir::Name);
+    if (names.size() < 12)
+        qFatal("the word lists are missing from %s", QUIZ_WORD_LISTS_DIR);
+    for (const QString &name : names)
+        QTest::addRow("%s", qPrintable(name)) << answersOf(lists.filePath(name)) << false;
+    // One word inside another must not lie along it, nor touch its end.
+    QTest::newRow("words inside words") << QStringList{u"кот"_s, u"котёл"_s, u"скот"_s, u"от"_s, u"лото"_s} << false;
+    QTest::newRow("the same word twice") << QStringList{u"мама"_s, u"мама"_s, u"рама"_s} << false;
+    // Where ё is е, they may cross; a grid without that crossing could not join.
+    QTest::newRow("ё crosses е") << QStringList{u"ёж"_s, u"лес"_s} << true;
+    QTest::newRow("two words") << QStringList{u"да"_s, u"дно"_s} << false;
+    QTest::newRow("the longest words")
+        << QStringList{QString(25, u'а'), QString(24, u'б') + u'а', u'б' + QString(24, u'в')} << false;
+}
+
+void FreeLayoutTest::keepsItsPromises()
+{
+    QFETCH(QStringList, words);
+    QFETCH(bool, yoIsYe);
+
+    const FreeLayout layout = layOutFree(words, 1, yoIsYe);
+    QCOMPARE(layout.apart, std::vector<int>());
+    QVERIFY(layout.width <= largestGridSide && layout.height <= largestGridSide);
+    QVERIFY(sameGrid(layout, layOutFree(words, 1, yoIsYe)));
+
+    Crossword crossword;
+    crossword.yoIsYe = yoIsYe;
+    std::vector<PlacedAnswer> answers;
+    for (const QString &word : words)
+        answers.push_back({.word = word});
+    QVERIFY(layOutFreeCrossword(crossword, answers, 1).apart.empty());
+    // Each word reads from its squares, so every crossing has equal letters.
+    int letters = 0;
+    for (const Word &word : crossword.words) {
+        QString read;
+        for (int square : word.squares)
+            read += crossword.squares[std::size_t(square)].letter;
+        letters += int(read.size());
+        QVERIFY2(std::any_of(words.begin(), words.end(),
+                             [&](const QString &w) { return folded(w, yoIsYe) == folded(read, yoIsYe); }),
+                 qPrintable(read));
+    }
+    QCOMPARE(crossword.words.size(), std::size_t(words.size()));
+    // The runs a reader sees in the grid are the words and nothing else.
+    std::vector<Word> runs = gridWords(crossword);
+    std::vector<Word> placed = crossword.words;
+    const auto byStart = [](const Word &a, const Word &b) {
+        return std::pair(a.squares.front(), a.across) < std::pair(b.squares.front(), b.across);
+    };
+    std::sort(runs.begin(), runs.end(), byStart);
+    std::sort(placed.begin(), placed.end(), byStart);
+    QCOMPARE(runs.size(), placed.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        QCOMPARE(runs[i].squares, placed[i].squares);
+    // One group: every open square reached from the first.
+    const int open = int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
+    QCOMPARE(reachable(crossword), open);
+    QCOMPARE(letters - open, layout.crossings);
+
+    // The next variant is another grid, where the words allow more than one.
+    if (words.size() > 3)
+        QVERIFY(!sameGrid(layout, layOutFree(words, 2, yoIsYe)));
+}
+
+void FreeLayoutTest::namesWordsThatCannotJoin_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("yoIsYe");
+    QTest::addColumn<std::vector<int>>("apart");
+    QTest::addColumn<bool>("shareNoLetter");
+
+    QTest::newRow("no letter in common") << QStringList{u"рак"_s, u"сон"_s, u"кит"_s} << false << std::vector<int>{1} << true;
+    QTest::newRow("ё is not е") << QStringList{u"ёж"_s, u"лес"_s} << false << std::vector<int>{1} << true;
+    QTest::newRow("the smaller of two groups")
+        << QStringList{u"сом"_s, u"кит"_s, u"мох"_s, u"тик"_s, u"сон"_s} << false << std::vector<int>{1, 3} << true;
+    // Both long words can cross the first only at its а, the short one only
+    // at the end of a б: whichever pair is laid, the third finds no room.
+    QTest::newRow("no room") << QStringList{u'а' + QString(24, u'б'), u'а' + QString(24, u'в'), QString(20, u'д') + u'б'}
+                             << false << std::vector<int>{1} << false;
+}
+
+void FreeLayoutTest::namesWordsThatCannotJoin()
+{
+    QFETCH(QStringList, words);
+    QFETCH(bool, yoIsYe);
+    QFETCH(std::vector<int>, apart);
+    QFETCH(bool, shareNoLetter);
+
+    const FreeLayout layout = layOutFree(words, 1, yoIsYe);
+    QCOMPARE(layout.apart, apart);
+    QCOMPARE(layout.apartShareNoLetter, shareNoLetter);
+    // The others are still laid out, for the editor to show.
+    for (int i = 0; i < int(words.size()); ++i)
+        QCOMPARE(layout.words[std::size_t(i)].placed, std::find(apart.begin(), apart.end(), i) == apart.end());
+}
+
+QTEST_GUILESS_MAIN(FreeLayoutTest)
+#include "free_layout_test.moc"
