@@ -207,11 +207,13 @@ int printAnswers(const quiz::QuizProgram &program, bool allRight)
             continue;
         const auto [x, y] = centreOf(form, *cells[c]);
         std::string keys;
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on
+        // " " + a string returned by value.
         if (correct[c])
             for (const char16_t letter : expected[c])
-                keys += " " + keyFor(letter);
+                keys.append(" ").append(keyFor(letter));
         else
-            keys = " " + wrongKeyFor(expected[c]);
+            keys.append(" ").append(wrongKeyFor(expected[c]));
         std::printf("%d %d%s\n", x, y, keys.c_str());
     }
     const auto mark = quiz::gradeFor(program.gradeScale, points(correct));

@@ -91,11 +91,11 @@ void checkWiring(const QuizProgram &program, FileFaults &faults)
     if (!fault)
         return;
     const QString place = QStringLiteral("оценки");
-    if (fault.field == "gradeScale" && fault.problem.find("no mark") != std::string_view::npos)
+    if (fault.code == WiringProblem::ScoreWithoutMark)
         faults.push_back({place, QStringLiteral("при %1 баллах из %2 не ставится никакая оценка")
                                      .arg(fault.number)
                                      .arg(mostPoints(program))});
-    else if (fault.field == "gradeScale")
+    else if (fault.code == WiringProblem::BandNeverReached)
         faults.push_back({place, QStringLiteral("оценку «%1» нельзя получить ни при каком числе баллов из %2")
                                      .arg(QString::fromStdU16String(
                                          std::u16string(program.gradeScale[std::size_t(fault.number)].grade)))
