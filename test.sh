@@ -13,8 +13,9 @@ if [[ -n "${QUIZ_PRESET:-}" ]]; then
     (cd "$root" && ctest --preset "$QUIZ_PRESET" --test-dir "$build" --parallel "$(nproc)") | tee "$log" || status=$?
 else
     # The long random-input run is for occasional use: ctest --test-dir build -L long
+    # QUIZ_LABELS runs only the tests of those labels (a regular expression).
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --label-exclude "${QUIZ_EXCLUDE_LABELS:-long}" \
-        | tee "$log" || status=$?
+        ${QUIZ_LABELS:+--label-regex "$QUIZ_LABELS"} | tee "$log" || status=$?
 fi
 if grep -q '(Skipped)$' "$log"; then
     # CTest keeps a skipped test's words in its log only.

@@ -232,7 +232,9 @@ void PrintTest::builtInSheets()
 
 void PrintTest::barredFile()
 {
-    const PrintedQuiz quiz = printedQuiz(barredCrossword(), QuizProgram{}, {});
+    // As the editor prints it: the marks from the crossword's own bands.
+    const PrintedQuiz quiz = printedQuiz(barredCrossword(), QString());
+    QCOMPARE(quiz.marks.front(), QStringLiteral("5 — 6 верных клеток из 6"));
     QCOMPARE(quiz.title, QStringLiteral("Бруски"));
     QVERIFY(quiz.grid.at(0, 2).barRight);
     QVERIFY(quiz.grid.at(1, 1).block);
@@ -249,10 +251,11 @@ void PrintTest::pdfPages_data()
     for (const ProgramEntry &entry : quizPrograms())
         QTest::addRow("%s", entry.name)
             << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program)));
-    for (const char *example : {"weather_riddles.crossword", "seasons.ipuz"}) {
-        files_.push_back(quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example))));
+    const QDir examples(QStringLiteral(QUIZ_EXAMPLES_DIR));
+    for (const QString &example : examples.entryList(QDir::Files)) {
+        files_.push_back(quizfile::loadQuizFile(examples.filePath(example)));
         QVERIFY(files_.back().document);
-        QTest::addRow("%s", example)
+        QTest::addRow("%s", qPrintable(example))
             << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(files_.back())));
     }
 }

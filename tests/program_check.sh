@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Runs one quiz program as a pupil would (start, type, grade, close) under a
 # checker, on the virtual desktop of tools/desktop.sh:
-#   program_check.sh memcheck PROGRAM X Y [BUS [FILE]]  no memcheck error in our code
-#   program_check.sh strace   PROGRAM X Y [BUS [FILE]]  no network socket, no file
-#                                                written outside the toolkit's
-#                                                caches and runtime directory,
-#                                                no other program started
+#   program_check.sh memcheck PROGRAM X Y [BUS [TEMP [FILE]]]  no memcheck error
+#                                                              in our code
+#   program_check.sh strace   PROGRAM X Y [BUS [TEMP [FILE]]]  no network socket, no
+#                                                       file written outside
+#                                                       the toolkit's caches
+#                                                       and runtime directory,
+#                                                       no other program started
 # X Y: the grading control's centre in the window, in pixels.
+# TEMP: the temporary folder as the program's Qt sees it (QDir::tempPath(),
+# which honours TMPDIR; trigger_point --temp-path), where Qt makes its own
+# runtime folder when it is given none; /tmp by default.
 # FILE: a quiz file the program opens (the quiz player).
 # BUS: the session the program meets, whatever the machine running the check
 # has:
@@ -20,8 +25,10 @@ if [[ "${1:-}" != --inside ]]; then
     exec "$here/../tools/desktop.sh" --size 1024x768 "$0" --inside "$@"
 fi
 shift
-mode=$1 program=$2 x=$3 y=$4 bus=${5:-none}
-shift $(($# < 5 ? $# : 5))
+mode=$1 program=$2 x=$3 y=$4 bus=${5:-none} temp=${6:-/tmp}
+# The runtime folder Qt falls back to without XDG_RUNTIME_DIR.
+fallback_runtime=$temp/runtime-$(id -un)
+shift $(($# < 6 ? $# : 6))  # what is left: the file to open, if any
 
 scratch=$(mktemp -d)
 daemon=
@@ -57,7 +64,7 @@ case "$mode" in
         patience=120 ;;
     strace)
         checker=(strace -f -qq -o "$scratch/checker.log"
-                 -e trace=execve,socket,open,openat,creat,mkdir,rename,renameat,renameat2,unlink,unlinkat,truncate)
+                 -e trace=execve,socket,open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat)
         patience=60 ;;
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
@@ -113,13 +120,23 @@ fi
 if grep -E 'socket\((AF_INET|AF_INET6|PF_INET|PF_INET6)' "$log"; then
     echo "the program opened a network socket"; failed=1
 fi
-# Every path opened for writing, created, renamed or removed.
+# Without XDG_RUNTIME_DIR, Qt makes its fallback runtime folder itself, as
+# on a machine where no program did before: that folder, private to the
+# user, is the one thing it may create outside; what it writes inside is
+# checked below as for any runtime folder.
+runtime=${XDG_RUNTIME_DIR:-$fallback_runtime}
+own_runtime=
+[[ -n "${XDG_RUNTIME_DIR:-}" ]] || own_runtime="mkdir(\"$fallback_runtime\", 0700) = 0"
+# Every path opened for writing, created, linked, renamed or removed (each
+# line without the process id strace puts first, nor the spaces it aligns
+# results with).
 while IFS= read -r path; do
     case "$path" in
-        "$HOME/.cache/"*|"${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/"*|/dev/*|/proc/self/*) ;;
+        "$HOME/.cache/"*|"$runtime/"*|/dev/*|/proc/self/*) ;;
         *) echo "wrote outside the caches and runtime directory: $path"; failed=1 ;;
     esac
-done < <(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir\(|rename|unlink|truncate' "$log" | grep -v ' = -1 ' |
+done < <(sed -E 's/^[0-9]+ +//; s/\) += /) = /' "$log" | grep -vxF "$own_runtime" | grep -v ' = -1 ' |
+         grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir(at)?\(|rename|unlink|truncate|link(at)?\(' |
          grep -oE '"[^"]*"' | tr -d '"' | sort -u)
 [[ $failed -eq 0 ]] && echo "strace ($bus): no network socket, nothing written outside the caches and runtime directory, no other program started"
 exit $failed

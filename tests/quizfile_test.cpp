@@ -45,6 +45,8 @@ private Q_SLOTS:
     void decodesWindows1251AsTheSystemDoes();
     void opensEveryExample_data();
     void opensEveryExample();
+    void manyFaultsAreToldInBrief_data();
+    void manyFaultsAreToldInBrief();
     void takesPicturesOnlyFromItsFolder_data();
     void takesPicturesOnlyFromItsFolder();
     void gradesAsTheFileSays_data();
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void largestGridFitsASmallScreen();
     void picturesFitBesideTheClues_data();
     void picturesFitBesideTheClues();
+    void picturesKeepTheirColoursWhenSmaller();
+    void bottomRowFitsEveryCaption_data();
+    void bottomRowFitsEveryCaption();
     void cluesAreNeverCut_data();
     void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
@@ -85,6 +90,46 @@ QString seasons(const QString &extra = {}, const QString &clues = {})
 "Down:Сверху вниз": [[1, "От дождя"], [2, "Птица"]])")
                              : clues,
              extra.isEmpty() ? QString() : QStringLiteral(", ") + extra);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The start of a PNG file: its signature and header, no pixels.
+QByteArray pngHeader(quint32 width, quint32 height, char bitDepth, char colourType)
+{
+    QByteArray chunk("IHDR");
+    for (const quint32 side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            chunk += char(side >> shift);
+    chunk += bitDepth;
+    chunk += colourType;
+    chunk += QByteArray(3, '\0');
+    QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12);
+    bytes += chunk;
+    // Then an empty IDAT chunk: the header has been read once it comes.
+    for (const QByteArray &part : {chunk, QByteArray("IDAT")}) {
+        if (part.startsWith("IDAT"))
+            bytes += QByteArray(4, '\0') + part;
+        const quint32 crc = crc32(part);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += char(crc >> shift);
+    }
+    return bytes;
 }
 
 QByteArray utf8(const QString &text)
@@ -277,6 +322,9 @@ void QuizFileTest::readsEveryEncoding_data()
                                                                                    : char(0xE0 + (u - u'а'));
     }
     QTest::newRow("Windows-1251") << ansi;
+    QTest::newRow("UTF-32LE with BOM") << QByteArray("\xFF\xFE\0\0", 4) + QStringEncoder(QStringEncoder::Utf32LE)(catWords);
+    QTest::newRow("UTF-32BE with BOM") << QByteArray("\0\0\xFE\xFF", 4) + QStringEncoder(QStringEncoder::Utf32BE)(catWords);
+    QTest::newRow("old Mac line ends") << utf8(QString(catWords).replace(u'\n', u'\r'));
 }
 
 void QuizFileTest::readsEveryEncoding()
@@ -472,6 +520,45 @@ void QuizFileTest::refusesBadFiles_data()
         << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
     QTest::newRow("a clue too long") << utf8(QString(catWords).replace(QStringLiteral("Через реку."), QString(1001, u'ж')))
                                      << "урок.txt, вопрос 3 по горизонтали: вопрос длиннее 1000 знаков";
+    QTest::newRow("a number too large for any field")
+        << utf8(seasons().replace(QStringLiteral("\"version\": \"http://ipuz.org/v2\""), QStringLiteral("\"version\": 1e19")))
+        << "урок.ipuz: версия ipuz «1e+19» не поддерживается: программа читает версии 1 и 2";
+    QTest::newRow("a grid side too large for any number")
+        << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 1e19")))
+        << "урок.ipuz: сетка 1e+19 × 4 не помещается на экран: самая большая — 25 × 25";
+    QTest::newRow("a field twice")
+        << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время года\"], [3, \"Угощение\"]],\n\"Down\": [[1, \"От дождя\"]], "
+                                           "\"Down\": []")))
+        << "урок.ipuz, строка 6, позиция 28: поле «Down» записано второй раз: JSON оставил бы только одно из двух";
+    QTest::newRow("a field twice, once escaped")
+        << utf8(seasons(QStringLiteral("\"ti\\u0074le\": \"Лето\"")))
+        << "урок.ipuz, строка 6, позиция 55: поле «title» записано второй раз: JSON оставил бы только одно из двух";
+    QTest::newRow("a NUL in a word list")
+        << QByteArray("Ключевое слово: кот\nКартинка: a") + QByteArray(1, '\0') + QByteArray("b.png\n")
+        << "урок.txt, строка 2, позиция 12: в тексте нулевой знак (NUL): так бывает в испорченном файле или в файле не с текстом";
+    QTest::newRow("a NUL escaped in JSON")
+        << utf8(seasons().replace(QStringLiteral("\"Зима\""), QStringLiteral("\"Зи\\u0000ма\"")))
+        << "урок.ipuz, название: в тексте нулевой знак (NUL)";
+    QTest::newRow("half a UTF-16 pair escaped in JSON")
+        << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время \\ud800года\"], [3, \"Угощение\"]], \"Down\": [[1, \"От дождя\"], [2, \"Птица\"]]")))
+        << "урок.ipuz, вопрос 1 по горизонтали: в тексте половина пары UTF-16 (U+D800) без второй половины";
+    QTest::newRow("a title too long")
+        << utf8(QString(catWords).replace(QStringLiteral("Название: Кот"),
+                                          QStringLiteral("Название: %1").arg(QString(500000, u'я'))))
+        << "урок.txt, название: название длиннее 200 знаков";
+    QTest::newRow("a given letter too long")
+        << utf8(seasons().replace(QStringLiteral("{\"cell\": 2,"), QStringLiteral("{\"cell\": 2, \"value\": \"%1\",").arg(QString(500000, u'я'))))
+        << "урок.ipuz, клетка в строке 1, столбце 4: вписанная заранее буква длиннее 1 знаков";
+    QTest::newRow("a capital longer in small letters")
+        << utf8(QStringLiteral("Ключевое слово: кот\nрак — Ходит задом.\nсон — Ночью.\nмоİст — Через реку.\n"))
+        << "урок.txt, строка 4: в «моİст» буква «İ» не умещается в одну клетку: маленькой она пишется двумя знаками";
+    QTest::newRow("a capital longer in small letters in ipuz")
+        << utf8(seasons().replace(QStringLiteral("\"С\"]"), QStringLiteral("\"İ\"]")))
+        << "урок.ipuz, клетка в строке 3, столбце 4: в «İ» буква «İ» не умещается в одну клетку: маленькой она пишется "
+           "двумя знаками";
+    QTest::newRow("a long text quoted in brief")
+        << utf8(QStringLiteral("Ключевое слово: кот\n%1 — Вопрос\n").arg(QString(5000, u'+')))
+        << QStringLiteral("урок.txt, строка 2: ответ «%1…» — не одно слово из букв").arg(QString(59, u'+'));
 }
 
 void QuizFileTest::refusesBadFiles()
@@ -548,6 +635,32 @@ void QuizFileTest::opensEveryExample()
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
 }
 
+void QuizFileTest::manyFaultsAreToldInBrief_data()
+{
+    // Lines that are neither a setting nor an answer; the missing answers
+    // are one fault more.
+    QTest::addColumn<int>("badLines");
+    QTest::addColumn<QString>("last");  // the last message
+    QTest::newRow("all told") << 19 << "урок.txt: нет ни одного ответа: каждый пишут в своей строке, а после тире — его "
+                                       "вопрос («роса — Утром бусы…»)";
+    QTest::newRow("one more") << 20 << "урок.txt: и ещё 1 ошибка";
+    QTest::newRow("three more") << 22 << "урок.txt: и ещё 3 ошибки";
+    QTest::newRow("eleven more") << 30 << "урок.txt: и ещё 11 ошибок";
+    QTest::newRow("twenty-one more") << 40 << "урок.txt: и ещё 21 ошибка";
+    QTest::newRow("a file of faults") << 500000
+                                      << "урок.txt: и ещё по меньшей мере 281 ошибка; дальше файл не проверялся";
+}
+
+void QuizFileTest::manyFaultsAreToldInBrief()
+{
+    QFETCH(int, badLines);
+    QFETCH(QString, last);
+    const LoadedQuiz loaded = load(QByteArray("x\n").repeated(badLines));
+    QVERIFY(!loaded.document);
+    QCOMPARE(loaded.faults.size(), qMin<qsizetype>(badLines + 1, mostFaultsTold + 1));
+    QCOMPARE(loaded.faults.last(), last);
+}
+
 void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
 {
     QTest::addColumn<QString>("picture");
@@ -562,7 +675,11 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
     QTest::newRow("a link out of the folder") << "ссылка.png" << outside;
     QTest::newRow("missing") << "лето.png" << "такого файла нет рядом с файлом кроссворда";
     QTest::newRow("not a picture") << "текст.png" << "это не картинка PNG или JPEG";
-    QTest::newRow("too large") << "огромная.png" << "картинка 4001 × 2 точек слишком велика: самая большая — 4000 × 4000";
+    QTest::newRow("a PNG named as a drawing") << "рисунок.svg" << "";
+    QTest::newRow("too large") << "огромная.png" << "картинка 10001 × 2 точек слишком велика: самая большая — 10000 × 10000";
+    QTest::newRow("too large to decode whole")
+        << "глубокая.png" << "картинке 4000 × 4000 точек нужно больше 64 МБ памяти: сохраните её поменьше или в JPEG";
+    QTest::newRow("damaged") << "битая.png" << "картинка испорчена";
 }
 
 void QuizFileTest::takesPicturesOnlyFromItsFolder()
@@ -573,7 +690,11 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder()
     QDir(folder.path()).mkdir(QStringLiteral("картинки"));
     QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("зима.png")));
     QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("картинки/снег.jpg")), "JPEG");
-    QImage(4001, 2, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("огромная.png")));
+    QImage(10001, 2, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("огромная.png")));
+    QImage(8, 6, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("рисунок.svg")), "PNG");
+    // Headers alone: what they promise is judged before anything is decoded.
+    writeFile(folder.filePath(QStringLiteral("глубокая.png")), pngHeader(4000, 4000, 16, 6));
+    writeFile(folder.filePath(QStringLiteral("битая.png")), pngHeader(8, 6, 8, 2));
     QTemporaryDir elsewhere;
     QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("чужая.png")));
     QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("чужая.png")), folder.filePath(QStringLiteral("ссылка.png"))));
@@ -758,6 +879,73 @@ void QuizFileTest::picturesFitBesideTheClues()
     QCOMPARE(shown, pictures);
 }
 
+void QuizFileTest::picturesKeepTheirColoursWhenSmaller()
+{
+    // A plain green picture with a two-colour palette (green and an unused
+    // white), as Qt reads a one-colour picture that image tools save, shown
+    // smaller in four slots.
+    QTemporaryDir folder;
+    QImage green(600, 450, QImage::Format_Mono);
+    green.setColorTable({qRgb(0, 128, 0), qRgb(255, 255, 255)});
+    green.fill(0);
+    QVERIFY(green.save(folder.filePath(QStringLiteral("дерево.png"))));
+    QString file = QStringLiteral("Ключевое слово: кот\nКартинка: дерево.png\n");
+    for (const QString &answer : {QStringLiteral("рак"), QStringLiteral("сон"), QStringLiteral("мост")})
+        file += QStringLiteral("%1 — вопрос | дерево.png\n").arg(answer);
+    const LoadedQuiz loaded = load(utf8(file), folder.path());
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const std::unique_ptr<QuizWindow> window = openWindow(loaded.document->program());
+    int shown = 0;
+    for (const ControlSpec &control : loaded.document->program().form.controls) {
+        if (control.kind != ControlKind::Image)
+            continue;
+        ++shown;
+        QVERIFY(control.width * 3 < 600 * 15);  // shown at less than a third
+        const QImage pixels = window->control(control.name)->grab().toImage();
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                QVERIFY2(qAbs(qGreen(pixels.pixel(x, y)) - 128) <= 2 && qRed(pixels.pixel(x, y)) <= 2,
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(control.name.data()).arg(x).arg(y)));
+    }
+    QCOMPARE(shown, 4);
+}
+
+void QuizFileTest::bottomRowFitsEveryCaption_data()
+{
+    QTest::addColumn<int>("captionLength");
+    QTest::addColumn<int>("markLength");
+    QTest::newRow("usual") << 7 << 1;
+    QTest::newRow("longest caption") << 40 << 1;
+    QTest::newRow("longest mark") << 7 << 20;
+    QTest::newRow("both longest") << 40 << 20;
+}
+
+void QuizFileTest::bottomRowFitsEveryCaption()
+{
+    // A narrow grid, so that the bottom row is what sets the width.
+    QFETCH(int, captionLength);
+    QFETCH(int, markLength);
+    const QString file = QStringLiteral("Ключевое слово: да\nКнопка: %1\nОценки: %2 от 0\nдом — Где живут.\nаист — Птица.\n")
+                             .arg(QString(captionLength, u'Ш'), QString(markLength, u'Ш'));
+    const LoadedQuiz loaded = load(utf8(file));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const FormSpec &form = program.form;
+    QVERIFY(form.clientWidth <= largestClientWidth);
+    const auto rect = [](const ControlSpec &c) { return QRect(c.left, c.top, c.width, c.height); };
+    std::vector<QRect> row;
+    for (const ControlSpec &control : form.controls) {
+        QVERIFY2(QRect(0, 0, form.clientWidth, form.clientHeight).contains(rect(control)), control.name.data());
+        if (control.name == program.gradeTrigger || control.name == program.exitControl
+            || control.name == program.markDisplay)
+            row.push_back(rect(control));
+    }
+    QCOMPARE(row.size(), 3u);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        for (std::size_t j = i + 1; j < row.size(); ++j)
+            QVERIFY(!row[i].intersects(row[j]));
+}
+
 void QuizFileTest::cluesAreNeverCut_data()
 {
     QTest::addColumn<int>("answers");
@@ -877,7 +1065,7 @@ void QuizFileTest::playsAFreeFormList()
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     const QuizProgram &program = loaded.document->program();
     const QString clues = clueText(program);
-    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n1. ")));
+    QVERIFY(clues.startsWith(QStringLiteral("По горизонтали\n")));
     QVERIFY(clues.contains(QStringLiteral("\n\nПо вертикали\n")));
     QCOMPARE(clues.split(u'\n').size(), 10 + 3);  // ten clues, two headings and a blank line between
     QCOMPARE(mostPoints(program), most ? most : int(program.answerKey.size()));

@@ -30,6 +30,9 @@
 //                                  at X Y (pixels at 96 dpi); "system"
 //   trigger_point --client DPI PROGRAM
 //                                  "W H": the window's client size at DPI
+//   trigger_point --temp-path      the temporary folder as Qt sees it, under
+//                                  which it makes its own runtime folder
+//                                  when it is given none
 
 #include "all_programs.h"
 #include "host/host.h"
@@ -40,6 +43,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <cctype>
@@ -207,13 +211,12 @@ int printAnswers(const quiz::QuizProgram &program, bool allRight)
             continue;
         const auto [x, y] = centreOf(form, *cells[c]);
         std::string keys;
-        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on
-        // " " + a string returned by value.
+        const auto type = [&keys](const std::string &key) { keys.append(1, ' ').append(key); };
         if (correct[c])
             for (const char16_t letter : expected[c])
-                keys.append(" ").append(keyFor(letter));
+                type(keyFor(letter));
         else
-            keys.append(" ").append(wrongKeyFor(expected[c]));
+            type(wrongKeyFor(expected[c]));
         std::printf("%d %d%s\n", x, y, keys.c_str());
     }
     const auto mark = quiz::gradeFor(program.gradeScale, points(correct));
@@ -229,6 +232,10 @@ int printAnswers(const quiz::QuizProgram &program, bool allRight)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--temp-path") == 0) {
+        std::printf("%s\n", QDir::tempPath().toUtf8().constData());
+        return 0;
+    }
     const char *option = argc >= 3 ? argv[1] : "";
     const bool takesWhat = std::strcmp(option, "--answers") == 0 || std::strcmp(option, "--area") == 0
                            || std::strcmp(option, "--client") == 0;

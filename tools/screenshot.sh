@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Screenshot mode: opens a built program under a virtual X server with a
 # real window manager and writes a PNG.
-#   tools/screenshot.sh [--window] [--click X Y] PROGRAM OUT.png [KEYS...]
-# KEYS are typed into the window first (xdotool key names, e.g. Cyrillic_es
-# Tab space); --click then clicks the window's client area at X Y; --window
-# crops the PNG to the window and its frame instead of the whole screen.
+#   tools/screenshot.sh [--window] [--click X Y] [--open FILE] PROGRAM OUT.png [KEYS...]
+# --open FILE: the program opens FILE (the quiz player, a quiz file). KEYS are
+# typed into the window first (xdotool key names, e.g. Cyrillic_es Tab
+# space); --click then clicks the window's client area at X Y; --window crops
+# the PNG to the window and its frame instead of the whole screen.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
-    [[ $# -ge 2 ]] || { echo "usage: $0 [--window] [--click X Y] PROGRAM OUT.png [KEYS...]" >&2; exit 2; }
+    [[ $# -ge 2 ]] || { echo "usage: $0 [--window] [--click X Y] [--open FILE] PROGRAM OUT.png [KEYS...]" >&2; exit 2; }
     exec "$here/desktop.sh" --size "${QUIZ_SCREEN_SIZE:-1024x768}" "$0" --inside "$@"
 fi
 shift
-crop=false click=()
+crop=false click=() open=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --window) crop=true; shift ;;
         --click) click=("$2" "$3"); shift 3 ;;
+        --open) open=("$2"); shift 2 ;;
         *) break ;;
     esac
 done
@@ -26,7 +28,7 @@ for tool in xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: install xdotool and imagemagick" >&2; exit 2; }
 done
 
-"$program" &
+"$program" "${open[@]}" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)

@@ -15,15 +15,11 @@ while IFS=$'\t' read -r program binary _ keys; do
         "$binary" "$root/docs/${program#quiz_}.png" $keys </dev/null
 done <"$build/programs.tsv"
 
-# The quiz player with an example file, through a script that becomes it,
-# so that the window is found by the script's process.
+# The quiz player with an example file.
 #   example_shot FILE OUT.png KEYS...
-wrapper=$(mktemp)
-trap 'rm -f "$wrapper"' EXIT
 example_shot() {
-    printf '#!/bin/sh\nexec "%s" "%s"\n' "$build/player/quiz_player/quiz_player" "$root/examples/$1" >"$wrapper"
-    chmod +x "$wrapper"
-    "$root/tools/screenshot.sh" --window "$wrapper" "$root/docs/$2" "${@:3}" </dev/null
+    "$root/tools/screenshot.sh" --window --open "$root/examples/$1" \
+        "$build/player/quiz_player/quiz_player" "$root/docs/$2" "${@:3}" </dev/null
 }
 
 # docs/player.png: the example of the teacher's guide, the weather riddles

@@ -3,6 +3,10 @@
 # sudo when not root), then configures and builds the project in build/.
 #   tools/setup.sh [--for-tests]
 # Quick and silent when everything is already there.
+# QUIZ_BUILD_DIR moves the build; QUIZ_PRESET names another build of
+# CMakePresets.json (debug, sanitize); QUIZ_CMAKE_ARGS adds settings of one's
+# own, to a build made before too (CI's -DCMAKE_COMPILE_WARNING_AS_ERROR=ON);
+# QUIZ_BUILD_LOG names a file that gets what configuring and building print.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -42,10 +46,12 @@ packages+=(orca speech-dispatcher-espeak-ng)
 "$root/tools/ensure_packages.sh" "${packages[@]}"
 
 build=${QUIZ_BUILD_DIR:-$root/build}
+# shellcheck source=tools/build_log.sh
+source "$root/tools/build_log.sh"
+# shellcheck disable=SC2086
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    # QUIZ_PRESET names another build of CMakePresets.json (debug, sanitize);
-    # QUIZ_CMAKE_ARGS adds settings of one's own.
-    # shellcheck disable=SC2086
-    cmake -S "$root" -B "$build" --preset "${QUIZ_PRESET:-release}" ${QUIZ_CMAKE_ARGS:-} >/dev/null
+    logged quietly cmake -S "$root" -B "$build" --preset "${QUIZ_PRESET:-release}" ${QUIZ_CMAKE_ARGS:-}
+elif [[ -n "${QUIZ_CMAKE_ARGS:-}" ]]; then
+    logged quietly cmake -S "$root" -B "$build" ${QUIZ_CMAKE_ARGS}
 fi
-cmake --build "$build" --parallel "$(nproc)"
+logged cmake --build "$build" --parallel "$(nproc)"

@@ -3,6 +3,7 @@
 #include "print/grid_runs.h"
 #include "print/marks_table.h"
 #include "quizfile/crossword.h"
+#include "quizfile/form_layout.h"
 #include "quizfile/quiz_document.h"
 
 #include <QDir>
@@ -77,6 +78,13 @@ PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram 
     }
     addKeywordGroup(quiz, {});
     return quiz;
+}
+
+PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QString &folder)
+{
+    quizfile::QuizDocument document;
+    quizfile::layOutForm(crossword, {}, document);
+    return printedQuiz(crossword, document.program(), folder);
 }
 
 PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded)

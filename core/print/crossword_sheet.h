@@ -14,6 +14,9 @@ struct LoadedQuiz;
 namespace quiz::print {
 
 PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram &program, const QString &folder);
+// The same for a crossword being edited, its marks as the quiz file would
+// grade it: what the editor's «Печать…» shows (showPrintPreview).
+PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QString &folder);
 // The same for a quiz file as loading left it, when it loaded.
 PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded);
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 namespace quiz::print {
 
 namespace {
@@ -18,11 +20,65 @@ constexpr qreal barShare = 0.12;
 constexpr qreal numberShare = 0.28;
 constexpr qreal letterShare = 0.58;
 
+// The empty squares that no path of empty squares joins to the grid's edge:
+// inside a freely laid grid, white with lines all round, they would look
+// like squares to write in, so they are hatched.
+std::vector<bool> enclosedGaps(const PrintedGrid &grid)
+{
+    const auto gap = [&](int row, int column) {
+        const PrintedSquare &square = grid.at(row, column);
+        return !square.open && !square.block;
+    };
+    std::vector<bool> outside(grid.squares.size());
+    std::vector<std::pair<int, int>> stack;
+    for (int row = 0; row < grid.height; ++row)
+        for (int column = 0; column < grid.width; ++column)
+            if ((row == 0 || column == 0 || row == grid.height - 1 || column == grid.width - 1) && gap(row, column))
+                stack.emplace_back(row, column);
+    while (!stack.empty()) {
+        const auto [row, column] = stack.back();
+        stack.pop_back();
+        if (row < 0 || column < 0 || row >= grid.height || column >= grid.width || !gap(row, column)
+            || outside[std::size_t(row * grid.width + column)])
+            continue;
+        outside[std::size_t(row * grid.width + column)] = true;
+        stack.insert(stack.end(), {{row + 1, column}, {row - 1, column}, {row, column + 1}, {row, column - 1}});
+    }
+    std::vector<bool> enclosed(grid.squares.size());
+    for (int row = 0; row < grid.height; ++row)
+        for (int column = 0; column < grid.width; ++column)
+            enclosed[std::size_t(row * grid.width + column)] =
+                gap(row, column) && !outside[std::size_t(row * grid.width + column)];
+    return enclosed;
+}
+
 QFont sized(const FontSpec &spec, qreal height, qreal unitsPerInch)
 {
     QFont font = toQFont(spec);
     font.setPointSizeF(height * 72.0 / unitsPerInch);
     return font;
+}
+
+// The square's number and bars, each bar half inside this square and half
+// in its neighbour's, so that it lies on the edge; the same marks the window
+// draws in its cells.
+void paintMarks(QPainter &painter, const QRectF &rect, int number, const QFont &numberFont, bool barLeft, bool barTop,
+                bool barRight, bool barBelow)
+{
+    const qreal side = rect.height();
+    if (number > 0) {
+        painter.setFont(numberFont);
+        painter.drawText(rect.adjusted(side * 0.06, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
+    }
+    const qreal half = side * barShare / 2;
+    if (barLeft)
+        painter.fillRect(QRectF(rect.left(), rect.top(), half, side), Qt::black);
+    if (barTop)
+        painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), half), Qt::black);
+    if (barRight)
+        painter.fillRect(QRectF(rect.right() - half, rect.top(), half, side), Qt::black);
+    if (barBelow)
+        painter.fillRect(QRectF(rect.left(), rect.bottom() - half, rect.width(), half), Qt::black);
 }
 
 }  // namespace
@@ -35,7 +91,11 @@ void paintGrid(QPainter &painter, QPointF origin, qreal side, qreal unitsPerInch
     QFont keywordFont = letterFont;
     keywordFont.setBold(true);
     const QPen line(Qt::black, side * lineShare, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    const QPen bar(Qt::black, side * barShare, Qt::SolidLine, Qt::SquareCap);
+    const auto barAt = [&](int row, int column, bool PrintedSquare::*bar) {
+        return row >= 0 && column >= 0 && grid.at(row, column).*bar;
+    };
+    const std::vector<bool> enclosed = enclosedGaps(grid);
+    const QBrush hatch(blockShade, Qt::BDiagPattern);
 
     for (int row = 0; row < grid.height; ++row)
         for (int column = 0; column < grid.width; ++column) {
@@ -45,6 +105,8 @@ void paintGrid(QPainter &painter, QPointF origin, qreal side, qreal unitsPerInch
                 painter.fillRect(rect, blockShade);
                 continue;
             }
+            if (enclosed[std::size_t(row * grid.width + column)])
+                painter.fillRect(rect, hatch);
             if (!square.open)
                 continue;
             if (square.keyword)
@@ -52,30 +114,14 @@ void paintGrid(QPainter &painter, QPointF origin, qreal side, qreal unitsPerInch
             painter.setPen(line);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
-            if (square.number > 0) {
-                painter.setFont(numberFont);
-                const qreal inset = side * 0.06;
-                painter.drawText(rect.adjusted(inset, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                                 QString::number(square.number));
-            }
+            paintMarks(painter, rect, square.number, numberFont, barAt(row, column - 1, &PrintedSquare::barRight),
+                       barAt(row - 1, column, &PrintedSquare::barBelow), square.barRight, square.barBelow);
             const QString &letter = copy == Copy::TeacherKey ? square.answer : square.given;
             if (!letter.isEmpty()) {
                 painter.setFont(square.keyword && copy == Copy::TeacherKey ? keywordFont : letterFont);
                 // A little below the middle, clear of the corner's number.
                 painter.drawText(rect.adjusted(0, side * 0.12, 0, 0), Qt::AlignCenter, letter);
             }
-        }
-    // Bars over the squares' lines, so that none of those thins them.
-    painter.setPen(bar);
-    for (int row = 0; row < grid.height; ++row)
-        for (int column = 0; column < grid.width; ++column) {
-            const PrintedSquare &square = grid.at(row, column);
-            const qreal left = origin.x() + column * side;
-            const qreal top = origin.y() + row * side;
-            if (square.barRight)
-                painter.drawLine(QPointF(left + side, top), QPointF(left + side, top + side));
-            if (square.barBelow)
-                painter.drawLine(QPointF(left, top + side), QPointF(left + side, top + side));
         }
     painter.restore();
 }

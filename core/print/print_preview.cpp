@@ -4,13 +4,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -42,6 +45,11 @@ void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
             if (auto *widget = preview.findChild<QPrintPreviewWidget *>())
                 widget->updatePreview();
         });
+    }
+    // Large enough to read a whole page: most of the screen's height.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        preview.resize(std::min(room.width() * 9 / 10, room.height() * 3 / 4), room.height() * 9 / 10);
     }
     preview.exec();
 }

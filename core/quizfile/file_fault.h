@@ -14,7 +14,19 @@ struct FileFault {
 
 using FileFaults = std::vector<FileFault>;
 
-// "погода.ipuz, строка 3, позиция 7: ..." per fault.
+// A file of nothing but faults is read only so far: its first faults say
+// what is wrong, and the rest would cost time and memory for nothing.
+inline constexpr std::size_t mostFaultsRead = 300;
+inline bool enoughFaults(const FileFaults &faults)
+{
+    return faults.size() >= mostFaultsRead;
+}
+// How many faults are told; the rest are counted in one line.
+inline constexpr qsizetype mostFaultsTold = 20;
+
+// "погода.ipuz, строка 3, позиция 7: ..." per fault, the first
+// mostFaultsTold of them, then "и ещё 12 ошибок". A text from the file
+// quoted in a message is cut short where it is long.
 QStringList faultMessages(const QString &fileName, const FileFaults &faults);
 
 QString linePlace(int line, int column = 0);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int margin = 240;
 constexpr int rowHeight = 615;  // the bottom row's buttons and mark
+constexpr int exitWidth = 1095;
 constexpr int clueWidth = 5400;
 constexpr int lineHeight = 255;      // of the clue text's font
 constexpr int averageCharWidth = 110;
@@ -103,7 +104,7 @@ public:
         ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, clueHeight, 10);
         text.scrolls = roomy > available;
         const int contentBottom = std::max(gridBottom, text.top + text.height);
-        const int clientWidth = std::max(clueLeft + clueWidth + margin, 6000);
+        const int clientWidth = std::max({clueLeft + clueWidth + margin, 6000, bottomRowWidth()});
         addBottomRow(contentBottom + margin, clientWidth);
 
         document_.assembled.form = {
@@ -148,7 +149,7 @@ private:
             const int x = left + int(i % std::size_t(perRow)) * (slotWidth + 120);
             const int y = top + int(i / std::size_t(perRow)) * rowBudget;
             add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)), .left = x,
-                 .top = y, .width = width, .height = height, .picture = document_.keepName(shown.picture.path),
+                 .top = y, .width = width, .height = height, .picture = document_.keepPicture(shown.picture.image),
                  .stretch = true});
             if (captionHeight)
                 addLabel(shown.caption, x, y + height + 60, slotWidth, lineHeight, 9);
@@ -230,18 +231,27 @@ private:
             }
     }
 
-    void addBottomRow(int top, int clientWidth)
+    // The bottom row's grading button and mark display, as wide as their
+    // longest texts; the window is made wide enough for the whole row.
+    int gradeWidth() const { return std::max(1095, int(crossword_.gradeCaption.size()) * 120 + 360); }
+    int markWidth() const
     {
-        const int gradeWidth = std::max(1095, int(crossword_.gradeCaption.size()) * 120 + 360);
         qsizetype longestMark = 1;
         for (const GradeBand &band : document_.bands)
             longestMark = std::max(longestMark, qsizetype(band.grade.size()));
-        const int markWidth = std::max(735, int(longestMark) * 330 + 240);
+        return std::max(735, int(longestMark) * 330 + 240);
+    }
+    int bottomRowWidth() const { return margin + exitWidth + margin + gradeWidth() + margin + markWidth() + margin; }
+
+    void addBottomRow(int top, int clientWidth)
+    {
+        const int gradeWidth = this->gradeWidth();
+        const int markWidth = this->markWidth();
         add({.kind = ControlKind::CommandButton, .name = "Command1",
              .left = clientWidth - margin - markWidth - margin - gradeWidth, .top = top, .width = gradeWidth,
              .height = rowHeight, .caption = document_.keep(crossword_.gradeCaption),
              .font = FontSpec{.face = "Arial", .size = 9.75}});
-        add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = 1095,
+        add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = exitWidth,
              .height = rowHeight, .caption = u"Выход", .font = FontSpec{.face = "Arial", .size = 9.75}});
         add({.kind = ControlKind::Label, .name = "L2", .left = clientWidth - margin - markWidth, .top = top,
              .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = keywordFore,

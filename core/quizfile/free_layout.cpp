@@ -23,16 +23,18 @@ constexpr int boardSide = 2 * side + 1;
 // machine finds the same grids.
 constexpr int attemptsPerSet = 48;
 constexpr int variantsPerSet = 8;
+// The spots all trials together may weigh, at about 100 ns each.
+constexpr long workBudget = 2'000'000;
 
 // What a good place for a word is worth while the grid grows, and what makes
 // one finished grid better than another. Integers, so that no rounding can
 // break a tie differently on another machine.
-constexpr int crossingWorth = 40;    // per square the word crosses
+constexpr int crossingWorth = 100;   // per square the word crosses
 constexpr int growthCost = 4;        // per square the bounding box grows
 constexpr int lengthWorth = 6;       // per letter: long words first, short ones fill the gaps
 constexpr int unevenCost = 10;       // per square the box is longer one way than the other
 constexpr int noiseRange = 30;       // how far a trial strays from the plain choice
-constexpr int finalCrossingWorth = 4;
+constexpr int finalCrossingWorth = 12;
 constexpr int finalUnevenCost = 2;
 
 // splitmix64: a small generator whose sequence is the same everywhere.
@@ -68,25 +70,31 @@ struct Box {
     }
 };
 
+// A word as the board compares it: each letter a small number, from 1, the
+// same for letters that are one (ё and е where the quiz says so).
+using Letters = std::vector<std::uint16_t>;
+
 // The letters laid so far, and which way the words through each square run.
 class Board {
 public:
+    explicit Board(int letterCount) : byLetter_(std::size_t(letterCount) + 1) {}
+
     static constexpr std::uint8_t acrossWay = 1;
     static constexpr std::uint8_t downWay = 2;
 
-    char16_t letter(int row, int column) const
+    std::uint16_t letter(int row, int column) const
     {
-        return inside(row, column) ? letters_[std::size_t(row * boardSide + column)] : char16_t(0);
+        return inside(row, column) ? letters_[std::size_t(row * boardSide + column)] : std::uint16_t(0);
     }
     std::uint8_t ways(int position) const { return ways_[std::size_t(position)]; }
-    char16_t letter(int position) const { return letters_[std::size_t(position)]; }
-    const std::vector<int> &filled() const { return filled_; }
+    // The squares that hold the letter, in the order they were filled.
+    const std::vector<int> &squaresOf(std::uint16_t letter) const { return byLetter_[letter]; }
     const Box &box() const { return box_; }
 
     // The squares the word would cross lying at spot, or -1 where it may not
     // lie: off the board, over the grid's largest size, over a different
     // letter or along another word, or touching a word it does not cross.
-    int crossingsAt(const std::u16string &word, Spot spot) const
+    int crossingsAt(const Letters &word, Spot spot) const
     {
         const int length = int(word.size());
         const int dr = spot.across ? 0 : 1;
@@ -106,7 +114,7 @@ public:
         for (int i = 0; i < length; ++i) {
             const int row = spot.row + dr * i;
             const int column = spot.column + dc * i;
-            if (const char16_t here = letter(row, column)) {
+            if (const std::uint16_t here = letter(row, column)) {
                 if (here != word[std::size_t(i)] || (ways_[std::size_t(row * boardSide + column)] & way))
                     return -1;
                 ++crossings;
@@ -117,14 +125,14 @@ public:
         return crossings;
     }
 
-    void place(const std::u16string &word, Spot spot)
+    void place(const Letters &word, Spot spot)
     {
         const int dr = spot.across ? 0 : 1;
         const int dc = spot.across ? 1 : 0;
         for (int i = 0; i < int(word.size()); ++i) {
             const int position = (spot.row + dr * i) * boardSide + spot.column + dc * i;
             if (!letters_[std::size_t(position)])
-                filled_.push_back(position);
+                byLetter_[word[std::size_t(i)]].push_back(position);
             letters_[std::size_t(position)] = word[std::size_t(i)];
             ways_[std::size_t(position)] |= spot.across ? acrossWay : downWay;
         }
@@ -135,9 +143,9 @@ public:
 private:
     static bool inside(int row, int column) { return row >= 0 && column >= 0 && row < boardSide && column < boardSide; }
 
-    std::array<char16_t, boardSide * boardSide> letters_{};
+    std::array<std::uint16_t, boardSide * boardSide> letters_{};
     std::array<std::uint8_t, boardSide * boardSide> ways_{};
-    std::vector<int> filled_;
+    std::vector<std::vector<int>> byLetter_;
     Box box_;
 };
 
@@ -147,6 +155,7 @@ struct Attempt {
     int crossings = 0;
     Box box;
     int index = 0;
+    long work = 0;  // spots weighed: what growing it cost, the same on every machine
 
     int cost() const
     {
@@ -181,7 +190,7 @@ struct Attempt {
 // One grid grown word by word: each step lays the word, of those not yet
 // laid, whose best place is worth most. Without a generator, the plain
 // choice; with one, a trial that starts elsewhere and strays a little.
-Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &group, Generator *noise)
+Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vector<int> &group, Generator *noise)
 {
     Attempt attempt;
     attempt.words.resize(words.size());
@@ -200,7 +209,11 @@ Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &g
     const int firstLength = int(words[std::size_t(first)].size());
     const Spot start{firstAcross ? side : side - firstLength / 2, firstAcross ? side - firstLength / 2 : side, firstAcross};
 
-    Board board;
+    Board board(letterCount);
+    // Which spots this step has weighed already for the word at hand: one
+    // spot is reached through each square it would cross.
+    std::vector<int> weighed(std::size_t(boardSide * boardSide * 2), -1);
+    int weighing = 0;
     const auto lay = [&](int word, Spot spot, int crossings) {
         board.place(words[std::size_t(word)], spot);
         attempt.words[std::size_t(word)] = {true, spot.row, spot.column, spot.across};
@@ -219,20 +232,25 @@ Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &g
         for (int w : group) {
             if (attempt.words[std::size_t(w)].placed)
                 continue;
-            const std::u16string &word = words[std::size_t(w)];
+            const Letters &word = words[std::size_t(w)];
             const int length = int(word.size());
-            for (int position : board.filled()) {
-                const std::uint8_t ways = board.ways(position);
-                if (ways == (Board::acrossWay | Board::downWay))
-                    continue;
-                const bool across = ways == Board::downWay;
-                const char16_t letter = board.letter(position);
-                const int row = position / boardSide;
-                const int column = position % boardSide;
-                for (int i = 0; i < length; ++i) {
-                    if (word[std::size_t(i)] != letter)
+            ++weighing;
+            for (int i = 0; i < length; ++i)
+                for (int position : board.squaresOf(word[std::size_t(i)])) {
+                    const std::uint8_t ways = board.ways(position);
+                    if (ways == (Board::acrossWay | Board::downWay))
                         continue;
+                    const bool across = ways == Board::downWay;
+                    const int row = position / boardSide;
+                    const int column = position % boardSide;
                     const Spot spot{across ? row : row - i, across ? column - i : column, across};
+                    if (spot.row < 0 || spot.column < 0)
+                        continue;
+                    int &mark = weighed[std::size_t((spot.row * boardSide + spot.column) * 2 + (across ? 1 : 0))];
+                    if (mark == weighing)
+                        continue;
+                    mark = weighing;
+                    ++attempt.work;
                     const int crossings = board.crossingsAt(word, spot);
                     if (crossings < 1)
                         continue;
@@ -249,7 +267,6 @@ Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &g
                         bestCrossings = crossings;
                     }
                 }
-            }
         }
         if (bestWord < 0)
             break;
@@ -259,14 +276,14 @@ Attempt grow(const std::vector<std::u16string> &words, const std::vector<int> &g
     return attempt;
 }
 
-bool shareLetter(const std::u16string &a, const std::u16string &b)
+bool shareLetter(const Letters &a, const Letters &b)
 {
-    return std::any_of(a.begin(), a.end(), [&](char16_t c) { return b.find(c) != std::u16string::npos; });
+    return std::any_of(a.begin(), a.end(), [&](std::uint16_t c) { return std::find(b.begin(), b.end(), c) != b.end(); });
 }
 
 // The largest set of words linked to each other through shared letters (the
 // first such set, of equal ones); only these can form one connected grid.
-std::vector<int> largestGroup(const std::vector<std::u16string> &words)
+std::vector<int> largestGroup(const std::vector<Letters> &words)
 {
     std::vector<int> parent(words.size());
     std::iota(parent.begin(), parent.end(), 0);
@@ -297,11 +314,22 @@ std::vector<int> largestGroup(const std::vector<std::u16string> &words)
 
 FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
 {
-    std::vector<std::u16string> words;
-    for (QString word : given) {
-        if (yoIsYe)
-            word.replace(u'ё', u'е');
-        words.push_back(word.toStdU16String());
+    // Each letter's number: its place among the letters used, in the order
+    // of their codes.
+    QString all = given.join(QString());
+    if (yoIsYe)
+        all.replace(u'ё', u'е');
+    std::u16string alphabet = all.toStdU16String();
+    std::sort(alphabet.begin(), alphabet.end());
+    alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
+    std::vector<Letters> words;
+    for (const QString &word : given) {
+        Letters letters;
+        for (QChar c : word) {
+            const char16_t code = yoIsYe && c == u'ё' ? u'е' : c.unicode();
+            letters.push_back(std::uint16_t(std::lower_bound(alphabet.begin(), alphabet.end(), code) - alphabet.begin() + 1));
+        }
+        words.push_back(std::move(letters));
     }
     FreeLayout layout;
     layout.words.resize(words.size());
@@ -320,10 +348,15 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
     variant = std::max(variant, 1) - 1;
     const int set = variant / variantsPerSet;
     std::vector<Attempt> attempts;
-    for (int i = 0; i < attemptsPerSet; ++i) {
+    // As many trials as the work of the first allows: words that could lie
+    // in very many places (a file of nothing but the letter а) get fewer.
+    int trials = attemptsPerSet;
+    for (int i = 0; i < trials; ++i) {
         Generator noise(std::uint64_t(set) * 0x100000001b3ULL + std::uint64_t(i));
-        Attempt attempt = grow(words, group, set == 0 && i == 0 ? nullptr : &noise);
+        Attempt attempt = grow(words, int(alphabet.size()), group, set == 0 && i == 0 ? nullptr : &noise);
         attempt.index = i;
+        if (i == 0)
+            trials = int(std::clamp(workBudget / std::max(1L, attempt.work), 1L, long(attemptsPerSet)));
         attempts.push_back(std::move(attempt));
     }
     std::sort(attempts.begin(), attempts.end(), [](const Attempt &a, const Attempt &b) { return a.betterThan(b); });

@@ -1,9 +1,11 @@
 #include "quizfile/ipuz_reader.h"
 
 #include "quizfile/grid_words.h"
+#include "quizfile/json_keys.h"
 #include "quizfile/json_syntax.h"
 #include "quizfile/letter_checks.h"
 #include "quizfile/marks.h"
+#include "quizfile/one_cell_letters.h"
 #include "quizfile/plain_text.h"
 #include "quizfile/setting_names.h"
 
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 
 #include <cctype>
+#include <cmath>
 
 namespace quiz::quizfile {
 
@@ -20,11 +23,6 @@ namespace {
 QString extension(const char *name)
 {
     return QString::fromLatin1(extensionPrefix) + QLatin1String(name);
-}
-
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 // ipuz files are often written wrapped for a web page, as ipuz({ … }), as
@@ -65,8 +63,13 @@ QString scalarText(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble() && value.toDouble() == double(qint64(value.toDouble())))
-        return QString::number(qint64(value.toDouble()));
+    // Whole numbers only, and only those a qint64 holds: converting a larger
+    // double is undefined, so its range is checked first.
+    const double number = value.toDouble();
+    if (value.isDouble() && std::abs(number) < 9.0e15 && number == std::trunc(number))
+        return QString::number(qint64(number));
+    if (value.isDouble())
+        return QString::number(number);
     return {};
 }
 
@@ -183,7 +186,7 @@ private:
         const QJsonValue puzzle = root_[QLatin1String("puzzle")];
         if (!rowsOf(puzzle, "puzzle"))
             return;
-        for (int row = 0; row < crossword_.height; ++row)
+        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row)
             for (int column = 0; column < crossword_.width; ++column) {
                 QJsonValue entry = puzzle[row][column];
                 Square &square = crossword_.at(row, column);
@@ -223,7 +226,7 @@ private:
         }
         if (!rowsOf(solution, "solution"))
             return;
-        for (int row = 0; row < crossword_.height; ++row)
+        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row)
             for (int column = 0; column < crossword_.width; ++column) {
                 QJsonValue entry = solution[row][column];
                 if (entry.isObject())
@@ -237,6 +240,8 @@ private:
                 else if (letter.size() != 1 || !letter.front().isLetter())
                     fault(cellPlace(row + 1, column + 1),
                           QStringLiteral("ответ «%1» — не одна буква: в клетку вписывают ровно одну").arg(letter));
+                else if (const QString letters = oneCellLettersFault(letter); !letters.isEmpty())
+                    fault(cellPlace(row + 1, column + 1), letters);
                 else
                     square.letter = letter;
             }
@@ -285,7 +290,7 @@ private:
     void readClues()
     {
         const QJsonObject clues = root_[QLatin1String("clues")].toObject();
-        for (auto it = clues.begin(); it != clues.end(); ++it) {
+        for (auto it = clues.begin(); it != clues.end() && !enoughFaults(faults_); ++it) {
             const QString direction = it.key().section(u':', 0, 0);
             const QString heading = plainText(it.key().section(u':', 1)).trimmed();
             const bool across = direction == QLatin1String("Across");
@@ -297,8 +302,8 @@ private:
             if (!heading.isEmpty())
                 (across ? crossword_.acrossHeading : crossword_.downHeading) = heading;
             const QJsonArray list = it.value().toArray();
-            for (const QJsonValue &entry : list)
-                readClue(entry, across);
+            for (qsizetype i = 0; i < list.size() && !enoughFaults(faults_); ++i)
+                readClue(list.at(i), across);
         }
         std::stable_sort(crossword_.clues.begin(), crossword_.clues.end(), [](const Clue &a, const Clue &b) {
             return a.across != b.across ? a.across : a.number < b.number;
@@ -386,7 +391,7 @@ private:
         }
         const QJsonValue marksValue = root_[extension("marks")];
         const QJsonObject marks = marksValue.toObject();
-        for (auto it = marks.begin(); it != marks.end(); ++it) {
+        for (auto it = marks.begin(); it != marks.end() && !enoughFaults(faults_); ++it) {
             QString problem;
             if (const auto band = readMarkBand(it.key(), scalarText(it.value()), problem))
                 crossword_.marks.push_back(*band);
@@ -432,6 +437,12 @@ Crossword readIpuz(const QString &text, FileFaults &faults)
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
         faults.push_back(jsonSyntaxFault(utf8, error));
+        return {};
+    }
+    if (const auto repeated = firstRepeatedKey(utf8)) {
+        faults.push_back(syntaxFault(utf8, int(repeated->offset),
+                                     QStringLiteral("поле «%1» записано второй раз: JSON оставил бы только одно из двух")
+                                         .arg(repeated->name)));
         return {};
     }
     if (!document.isObject()) {

@@ -34,21 +34,6 @@ QString jsonProblem(QJsonParseError::ParseError error)
     }
 }
 
-// Line and column (from 1) of a byte offset in the UTF-8 text.
-FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
-{
-    const QString before = QString::fromUtf8(utf8.left(qMax(0, offset)));
-    const int line = int(before.count(u'\n')) + 1;
-    const int column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
-    return {linePlace(line, column), what};
-}
-
-
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // The last character before `at` that is not white space; -1: none.
 qsizetype previousMark(const QByteArray &utf8, qsizetype at)
 {
@@ -69,6 +54,20 @@ bool startsAValue(char c)
 }
 
 }  // namespace
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
+{
+    const QString before = QString::fromUtf8(utf8.left(qMax(0, offset)));
+    const int line = int(before.count(u'\n')) + 1;
+    const int column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
+    return {linePlace(line, column), what};
+}
+
 
 FileFault jsonSyntaxFault(const QByteArray &utf8, const QJsonParseError &error)
 {

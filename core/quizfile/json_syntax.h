@@ -13,4 +13,11 @@ namespace quiz::quizfile {
 
 FileFault jsonSyntaxFault(const QByteArray &utf8, const QJsonParseError &error);
 
+// A fault at a byte offset of the UTF-8 text, placed by line and column
+// (from 1).
+FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what);
+
+// White space between JSON tokens.
+bool isJsonSpace(char c);
+
 }  // namespace quiz::quizfile

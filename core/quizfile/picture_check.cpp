@@ -1,10 +1,59 @@
 #include "quizfile/picture_check.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace quiz::quizfile {
+
+namespace {
+
+// A file that stops giving bytes once its decoding has taken too long: the
+// decoders read as they decode, so a picture that costs much time per byte
+// ends there instead of holding up the program.
+class BudgetedFile : public QFile {
+public:
+    BudgetedFile(const QString &path, std::chrono::milliseconds budget) : QFile(path), budget_(budget)
+    {
+        timer_.start();
+    }
+    bool overBudget() const { return overBudget_; }
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        if (timer_.hasExpired(budget_.count())) {
+            overBudget_ = true;
+            return -1;
+        }
+        return QFile::readData(data, size);
+    }
+
+private:
+    std::chrono::milliseconds budget_;
+    QElapsedTimer timer_;
+    bool overBudget_ = false;
+};
+
+// What one decoded pixel takes: Qt decodes a PNG of 16 bits a channel into
+// 8 bytes a pixel, everything else into at most 4. The depth is byte 24 of
+// a PNG file, in its header.
+int bytesPerPixel(const QByteArray &format, const QByteArray &head)
+{
+    return format == "png" && head.size() > 24 && head.at(24) == 16 ? 8 : 4;
+}
+
+// In true colour, so that smooth scaling blends colours instead of picking
+// palette entries (a two-colour palette turns into dot noise otherwise).
+QImage trueColour(const QImage &image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+}  // namespace
 
 std::optional<CheckedPicture> checkPicture(const QString &name, const QString &folder, const QString &place,
                                            FileFaults &faults)
@@ -26,7 +75,14 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     const QString home = QFileInfo(folder).canonicalFilePath() + u'/';
     if (!file.canonicalFilePath().startsWith(home))
         return fault(outside);
-    QImageReader reader(file.absoluteFilePath());
+
+    BudgetedFile device(file.absoluteFilePath(), pictureDecodeBudget);
+    // Unbuffered: the budget is looked at on each of the decoder's reads.
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return fault(QStringLiteral("файл не читается"));
+    const QByteArray head = device.peek(32);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);  // a PNG named .svg is still a PNG
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return fault(QStringLiteral("это не картинка PNG или JPEG"));
@@ -38,7 +94,32 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
                          .arg(size.width())
                          .arg(size.height())
                          .arg(largestPictureSide));
-    return CheckedPicture{file.absoluteFilePath(), size};
+    const QSize shown = size.boundedTo(QSize(largestShownSide, largestShownSide)) == size
+                            ? size
+                            : size.scaled(largestShownSide, largestShownSide, Qt::KeepAspectRatio);
+    // JPEG decoders scale while they decode; a PNG is decoded whole first.
+    const bool scalesWhileReading = format == "jpeg";
+    const QSize decoded = scalesWhileReading ? shown * 2 : size;  // JPEG scales by halves: up to twice too large
+    const qint64 bytes = qint64(decoded.width()) * decoded.height() * bytesPerPixel(format, head);
+    if (bytes > qint64(pictureAllocationLimitMegabytes) * 1024 * 1024)
+        return fault(QStringLiteral("картинке %1 × %2 точек нужно больше %3 МБ памяти: сохраните её поменьше или в JPEG")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(pictureAllocationLimitMegabytes));
+    // The same limit as a window's for what the decoder itself allocates.
+    QImageReader::setAllocationLimit(pictureAllocationLimitMegabytes);
+    if (scalesWhileReading && shown != size)
+        reader.setScaledSize(shown);
+    QImage image = reader.read();
+    if (device.overBudget())
+        return fault(QStringLiteral("картинка читается дольше %1 с: она испорчена или устроена так, что её не показать")
+                         .arg(pictureDecodeBudget.count() / 1000));
+    if (image.isNull())
+        return fault(QStringLiteral("картинка испорчена"));
+    image = trueColour(image);
+    if (image.size() != shown)
+        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return CheckedPicture{file.absoluteFilePath(), size, image};
 }
 
 }  // namespace quiz::quizfile

@@ -1,26 +1,37 @@
 #pragma once
 // Pictures a quiz file names: only files in the quiz file's own folder (no
-// absolute path, no "..", no address on the web), PNG or JPEG, of a size a
-// window can show. The header alone is read here; the window decodes the
-// picture once when it shows it.
+// absolute path, no "..", no address on the web), PNG or JPEG by their
+// content, of a size a window can show. Each is decoded here, once, while
+// the file is read, under the same limits for `--check` and the window:
+// what passes the check is what the window shows.
 
 #include "quizfile/file_fault.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace quiz::quizfile {
 
 struct CheckedPicture {
     QString path;  // absolute path of the file
-    QSize size;    // in pixels
+    QSize size;    // in pixels, as the file has it
+    QImage image;  // decoded in true colour, at most largestShownSide on a side
 };
 
-// Large enough for a photograph, small enough to decode in a blink.
-inline constexpr int largestPictureSide = 4000;
+// Phone photographs are accepted: large ones are scaled down while they are
+// read, so that memory stays within the allocation limit. Only pictures
+// that cannot be scaled while reading (PNG) must fit the limit whole.
+inline constexpr int largestPictureSide = 10000;
 inline constexpr int pictureAllocationLimitMegabytes = 64;
+// Enough for the largest picture slot at three times the usual pixel density.
+inline constexpr int largestShownSide = 1440;
+// A picture that takes longer to decode is refused: a hostile file can make
+// a small one cost minutes.
+inline constexpr std::chrono::milliseconds pictureDecodeBudget{3000};
 
 std::optional<CheckedPicture> checkPicture(const QString &name, const QString &folder, const QString &place,
                                            FileFaults &faults);

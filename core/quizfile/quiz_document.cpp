@@ -3,6 +3,7 @@
 #include "model/wiring.h"
 #include "quizfile/form_layout.h"
 #include "quizfile/ipuz_reader.h"
+#include "quizfile/picture_store.h"
 #include "quizfile/text_decoding.h"
 #include "quizfile/word_list_reader.h"
 
@@ -21,6 +22,17 @@ std::string_view QuizDocument::keepName(const QString &name)
     return names_.emplace_back(name.toStdString());
 }
 
+std::string_view QuizDocument::keepPicture(const QImage &image)
+{
+    return keepName(pictures_.emplace_back(storePicture(image)));
+}
+
+QuizDocument::~QuizDocument()
+{
+    for (const QString &picture : pictures_)
+        forgetPicture(picture);
+}
+
 namespace {
 
 QString tooLargeFault()
@@ -30,6 +42,10 @@ QString tooLargeFault()
 
 constexpr qsizetype longestCaption = 40;
 constexpr qsizetype longestClue = 1000;
+constexpr qsizetype longestTitle = 200;
+constexpr qsizetype longestHeading = 100;
+constexpr qsizetype longestMark = 20;
+constexpr qsizetype longestPictureName = 255;
 constexpr std::size_t largestPictureCount = 8;
 
 bool looksLikeIpuz(const QString &text)
@@ -106,6 +122,38 @@ void checkWiring(const QuizProgram &program, FileFaults &faults)
                                        QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
 }
 
+// Every text the file brings has a length a window can show, and none
+// holds a character no editor writes into a text (the JSON escapes \u0000
+// and a lone \ud800 can).
+void checkTexts(const Crossword &crossword, FileFaults &faults)
+{
+    const auto check = [&](const QString &text, const QString &place, qsizetype longest, const QString &what) {
+        if (const qsizetype at = forbiddenCharacterAt(text); at >= 0)
+            faults.push_back({place, QStringLiteral("в тексте %1").arg(forbiddenCharacterName(text.at(at)))});
+        else if (text.size() > longest)
+            faults.push_back({place, QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
+    };
+    const QString picture = QStringLiteral("имя картинки");
+    check(crossword.title, QStringLiteral("название"), longestTitle, QStringLiteral("название"));
+    for (const QString *heading : {&crossword.acrossHeading, &crossword.downHeading})
+        check(*heading, QStringLiteral("заголовок вопросов"), longestHeading, QStringLiteral("заголовок"));
+    check(crossword.gradeCaption, {}, longestCaption,
+          QStringLiteral("надпись на кнопке проверки"));
+    check(crossword.picture, {}, longestPictureName, picture);
+    for (const MarkBand &band : crossword.marks)
+        check(band.mark, QStringLiteral("оценки"), longestMark, QStringLiteral("оценка"));
+    for (const Clue &clue : crossword.clues) {
+        check(clue.text, cluePlace(clue.number, clue.across), longestClue, QStringLiteral("вопрос"));
+        check(clue.picture, cluePlace(clue.number, clue.across), longestPictureName, picture);
+    }
+    for (int row = 0; row < crossword.height; ++row)
+        for (int column = 0; column < crossword.width; ++column) {
+            const Square &square = crossword.at(row, column);
+            check(square.given, cellPlace(row + 1, column + 1), 1, QStringLiteral("вписанная заранее буква"));
+            check(square.letter, cellPlace(row + 1, column + 1), 1, QStringLiteral("ответ клетки"));
+        }
+}
+
 void checkContent(const Crossword &crossword, FileFaults &faults)
 {
     bool anyOpen = false;
@@ -119,16 +167,9 @@ void checkContent(const Crossword &crossword, FileFaults &faults)
     if (crossword.counting == Counting::KeywordCells && !anyKeyword)
         faults.push_back({{}, QStringLiteral("считать велено ключевое слово, но ключевых клеток в сетке нет")});
     // Limits that keep the window readable and quick to lay out.
-    if (crossword.gradeCaption.size() > longestCaption)
-        faults.push_back({{}, QStringLiteral("надпись на кнопке проверки длиннее %1 знаков").arg(longestCaption)});
     if (crossword.clues.size() > std::size_t(2 * crossword.width * crossword.height))
         faults.push_back({{}, QStringLiteral("вопросов больше, чем слов может быть в сетке")});
-    for (const Clue &clue : crossword.clues)
-        if (clue.text.size() > longestClue) {
-            faults.push_back({cluePlace(clue.number, clue.across),
-                              QStringLiteral("вопрос длиннее %1 знаков").arg(longestClue)});
-            break;
-        }
+    checkTexts(crossword, faults);
 }
 
 }  // namespace
@@ -142,7 +183,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
     } else {
         const DecodedText decoded = decodeQuizText(bytes);
         if (!decoded.fault.isEmpty())
-            faults.push_back({{}, decoded.fault});
+            faults.push_back({decoded.place, decoded.fault});
         else if (decoded.text.trimmed().isEmpty())
             faults.push_back({{}, QStringLiteral("файл пуст: в нём нет кроссворда")});
         else {

@@ -11,6 +11,7 @@
 #include "model/quiz_program.h"
 #include "quizfile/crossword.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@ namespace quiz::quizfile {
 class QuizDocument {
 public:
     QuizDocument() = default;
+    ~QuizDocument();
     QuizDocument(const QuizDocument &) = delete;
     QuizDocument &operator=(const QuizDocument &) = delete;
 
@@ -33,6 +35,9 @@ public:
     // views point into it.
     std::u16string_view keep(const QString &text);  // storage that keeps its place as it grows
     std::string_view keepName(const QString &name);
+    // A decoded picture, kept for the window as long as the document lives;
+    // the name an Image control shows it by.
+    std::string_view keepPicture(const QImage &image);
     std::vector<ControlSpec> controls;
     std::vector<CellCheck> key;
     std::vector<GradeBand> bands;
@@ -44,6 +49,7 @@ public:
 private:
     std::deque<std::u16string> texts_;
     std::deque<std::string> names_;
+    std::vector<QString> pictures_;
 };
 
 struct LoadedQuiz {

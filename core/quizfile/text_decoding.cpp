@@ -1,5 +1,7 @@
 #include "quizfile/text_decoding.h"
 
+#include "quizfile/file_fault.h"
+
 #include <QStringDecoder>
 
 namespace quiz::quizfile {
@@ -53,20 +55,71 @@ QString fromWindows1251(const QByteArray &bytes)
     return text;
 }
 
-DecodedText decodeQuizText(const QByteArray &bytes)
+namespace {
+
+// The bytes as text, by their byte-order mark or what they look like.
+DecodedText decodedBytes(const QByteArray &bytes)
 {
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
         return strictly(QStringDecoder::Utf8, QByteArrayView(bytes).sliced(3));
+    // UTF-32's little-endian mark begins like UTF-16's: it is looked for first.
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}) || startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) {
+        if (bytes.size() % 4 != 0)
+            return {{}, QStringLiteral("текст в UTF-32 обрывается на части буквы"), {}};
+        const bool little = static_cast<unsigned char>(bytes[0]) == 0xFF;
+        return strictly(little ? QStringDecoder::Utf32LE : QStringDecoder::Utf32BE, QByteArrayView(bytes).sliced(4));
+    }
     if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF})) {
         if (bytes.size() % 2 != 0)
-            return {{}, QStringLiteral("текст в UTF-16 обрывается на половине буквы")};
+            return {{}, QStringLiteral("текст в UTF-16 обрывается на половине буквы"), {}};
         const bool little = static_cast<unsigned char>(bytes[0]) == 0xFF;
         return strictly(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(2));
     }
     DecodedText utf8 = strictly(QStringDecoder::Utf8, bytes);
     if (utf8.fault.isEmpty())
         return utf8;
-    return {fromWindows1251(bytes), {}};
+    return {fromWindows1251(bytes), {}, {}};
+}
+
+}  // namespace
+
+qsizetype forbiddenCharacterAt(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull() || (c.isHighSurrogate() && (i + 1 == text.size() || !text.at(i + 1).isLowSurrogate())))
+            return i;
+        if (c.isHighSurrogate())
+            ++i;
+        else if (c.isLowSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+QString forbiddenCharacterName(QChar character)
+{
+    return character.isNull() ? QStringLiteral("нулевой знак (NUL)")
+                              : QStringLiteral("половина пары UTF-16 (U+%1) без второй половины")
+                                    .arg(QString::number(character.unicode(), 16).toUpper());
+}
+
+DecodedText decodeQuizText(const QByteArray &bytes)
+{
+    DecodedText decoded = decodedBytes(bytes);
+    if (!decoded.fault.isEmpty())
+        return decoded;
+    decoded.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    decoded.text.replace(u'\r', u'\n');
+    if (const qsizetype at = forbiddenCharacterAt(decoded.text); at >= 0) {
+        const QStringView before = QStringView(decoded.text).first(at);
+        const int line = int(before.count(u'\n')) + 1;
+        decoded.place = linePlace(line, int(at - before.lastIndexOf(u'\n')));
+        decoded.fault = QStringLiteral("в тексте %1: так бывает в испорченном файле или в файле не с текстом")
+                            .arg(forbiddenCharacterName(decoded.text.at(at)));
+        decoded.text.clear();
+    }
+    return decoded;
 }
 
 }  // namespace quiz::quizfile

@@ -4,6 +4,7 @@
 #include "quizfile/keyword_layout.h"
 #include "quizfile/letter_checks.h"
 #include "quizfile/marks.h"
+#include "quizfile/one_cell_letters.h"
 #include "quizfile/setting_names.h"
 
 #include <map>
@@ -172,7 +173,7 @@ public:
     Crossword read(const QString &text)
     {
         const QStringList lines = text.split(u'\n');
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < lines.size() && !enoughFaults(faults_); ++i)
             readLine(lines[i].trimmed(), i + 1);
         check();
         if (!faults_.empty())
@@ -257,11 +258,15 @@ private:
         case Setting::Keyword:
             keyword_ = value.toLower();
             keywordLine_ = line;
-            keywordSound_ = isWord(keyword_) && mixedScriptFault(value).isEmpty();
             if (!isWord(keyword_))
                 fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
-            else if (!keywordSound_)
-                fault(line, QStringLiteral("в ключевом слове «%1» %2").arg(value, mixedScriptFault(value)));
+            else if (const QString letters = oneCellLettersFault(value); !letters.isEmpty())
+                fault(line, letters);
+            else if (const QString mixed = mixedScriptFault(value); !mixed.isEmpty())
+                fault(line, QStringLiteral("в ключевом слове «%1» %2").arg(value, mixed));
+            else
+                break;
+            keywordSound_ = false;
             break;
         case Setting::Marks:
             readMarks(value, line, crossword_, faults_);
@@ -324,6 +329,10 @@ private:
         }
         if (!isWord(written)) {
             fault(line, QStringLiteral("ответ «%1» — не одно слово из букв").arg(written));
+            return;
+        }
+        if (const QString letters = oneCellLettersFault(written); !letters.isEmpty()) {
+            fault(line, letters);
             return;
         }
         const QString mixed = mixedScriptFault(written);

@@ -185,7 +185,7 @@ QWidget *createFrame(const ControlSpec &control, const FormSpec &form, QWidget *
 
 QWidget *createImage(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
-    // A resource path, or the path of a picture beside a quiz file, in UTF-8.
+    // A resource path, or the name a quiz file's picture was stored by, in UTF-8.
     const QString picture = QString::fromUtf8(control.picture.data(), qsizetype(control.picture.size()));
     auto *view = prepared(new PictureView(picture, control.stretch, parent), control, form);
     if (control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle) {

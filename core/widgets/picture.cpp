@@ -1,5 +1,6 @@
 #include "widgets/picture.h"
 
+#include "quizfile/picture_store.h"
 #include "widgets/qt_text.h"
 #include "widgets/twips_rect.h"
 
@@ -45,7 +46,10 @@ QSize pictureArea(const ControlSpec &control, Resolution dpi)
 
 QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, qreal ratio)
 {
-    if (resource.endsWith(QLatin1String(".svg"))) {
+    // A quiz file's picture was decoded while the file was read; nothing
+    // from outside the resources is read here.
+    const bool isResource = resource.startsWith(QLatin1String(":/"));
+    if (isResource && resource.endsWith(QLatin1String(".svg"))) {
         // Vector pictures are replayed straight at the target size, so they
         // stay crisp at any scale.
         const std::optional<Recording> recording = recordingOf(resource);
@@ -53,7 +57,7 @@ QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, 
             return {};
         return replay(*recording, stretch ? devicePixels : (QSizeF(recording->naturalSize) * ratio).toSize());
     }
-    QImage image(resource);
+    QImage image = isResource ? QImage(resource) : quizfile::storedPicture(resource);
     if (stretch && !image.isNull() && image.size() != devicePixels)
         image = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -18,8 +18,10 @@
 
 namespace quiz {
 
-// Replays an SVG's recording or decodes a raster picture, stretched to
-// devicePixels, or at its natural size times ratio when not stretched.
+// Replays an SVG's recording or decodes a raster picture of the resources,
+// or takes a quiz file's picture from the store it was decoded into;
+// stretched to devicePixels, or at its natural size times ratio when not
+// stretched.
 QImage renderPicture(const QString &resource, QSize devicePixels, bool stretch, qreal ratio);
 
 // A drawing recorded at build time: its paint commands in the units of its

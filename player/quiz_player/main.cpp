@@ -9,17 +9,15 @@
 #include "host/host.h"
 #include "print/crossword_sheet.h"
 #include "print/print_preview.h"
-#include "quizfile/ipuz_writer.h"
 #include "quizfile/grading_summary.h"
-#include "quizfile/picture_check.h"
+#include "quizfile/ipuz_writer.h"
 #include "quizfile/quiz_document.h"
 #include "quizfile/quiz_saving.h"
+#include "widgets/fault_box.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -31,8 +29,11 @@ namespace {
 
 void printLines(std::FILE *stream, const QStringList &lines)
 {
-    for (const QString &line : lines)
-        std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+    for (const QString &line : lines) {
+        // Written whole: a NUL a file brought in does not cut the line.
+        const QByteArray bytes = line.toLocal8Bit() + '\n';
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    }
     std::fflush(stream);
 }
 
@@ -114,7 +115,6 @@ int main(int argc, char **argv)
     if (line.check)
         return checkOnly(argc, argv, line.files.front());
 
-    QImageReader::setAllocationLimit(pictureAllocationLimitMegabytes);
     LoadedQuiz loaded;  // lives as long as the window made from it
     // A file named on the command line is read before the toolkit starts,
     // so that its faults are told even where no window can open.
@@ -138,7 +138,7 @@ int main(int argc, char **argv)
                 printLines(stderr, loaded.faults);
         }
         if (!loaded.document) {
-            QMessageBox::critical(nullptr, QStringLiteral("Кроссворд не открывается"), loaded.faults.join(u'\n'));
+            showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
             return 2;
         }
         return &loaded.document->program();

@@ -24,17 +24,23 @@ QUIZ_BUILD_DIR=$host "$root/tools/setup.sh"
 qt=$("$root/tools/windows/build-qt.sh" --print-prefix)
 
 build=${QUIZ_WINDOWS_BUILD_DIR:-$root/build-windows}
+# QUIZ_CMAKE_ARGS and QUIZ_BUILD_LOG as for tools/setup.sh.
+# shellcheck source=tools/build_log.sh
+source "$root/tools/build_log.sh"
+# shellcheck disable=SC2086
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    logged quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
-        -DQUIZ_WINDOWS_QT="$qt" -DQUIZ_HOST_BUILD="$host" >/dev/null
+        -DQUIZ_WINDOWS_QT="$qt" -DQUIZ_HOST_BUILD="$host" ${QUIZ_CMAKE_ARGS:-}
+elif [[ -n "${QUIZ_CMAKE_ARGS:-}" ]]; then
+    logged quietly cmake -S "$root" -B "$build" ${QUIZ_CMAKE_ARGS}
 fi
-cmake --build "$build" --parallel "$(nproc)"
+logged cmake --build "$build" --parallel "$(nproc)"
 # The packages' file times come from the last commit, so the same sources
 # make the same zip.
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)
 export SOURCE_DATE_EPOCH
-(cd "$build" && cpack >/dev/null)
+(cd "$build" && logged quietly cpack)
 for package in "$build"/*-windows-x64.zip "$build"/*-windows-x64.exe; do
     echo "wrote $package ($(du -h "$package" | cut -f1))"
 done
