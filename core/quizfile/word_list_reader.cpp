@@ -430,14 +430,14 @@ private:
         for (const KeywordAnswer &answer : answers_)
             placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
         const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
-        for (int i : layout.apart)
+        for (int i : layout.lonely)
             fault(written_[std::size_t(i)].line,
-                  layout.apartShareNoLetter
-                      ? QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
-                            .arg(answers_[std::size_t(i)].word)
-                      : QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
-                            .arg(answers_[std::size_t(i)].word)
-                            .arg(largestGridSide));
+                  QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+                      .arg(answers_[std::size_t(i)].word));
+        for (int i : layout.noRoom)
+            fault(written_[std::size_t(i)].line, QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+                                                     .arg(answers_[std::size_t(i)].word)
+                                                     .arg(largestGridSide));
     }
 
     FileFaults &faults_;
