@@ -404,8 +404,9 @@ void QuizFileTest::refusesBadFiles_data()
         << "урок.ipuz: нет поля «org.example.crossword_quizzes:colour»: здесь бывают «org.example.crossword_quizzes:counts», "
            "«org.example.crossword_quizzes:marks», «org.example.crossword_quizzes:grade_caption», "
            "«org.example.crossword_quizzes:picture», «org.example.crossword_quizzes:case_matters», "
-           "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading» или "
-           "«org.example.crossword_quizzes:down_heading»";
+           "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading», "
+           "«org.example.crossword_quizzes:down_heading», «org.example.crossword_quizzes:restart_caption» или "
+           "«org.example.crossword_quizzes:show_mistakes»";
     QTest::newRow("a clue's field of ours misspelt")
         << utf8(seasons({}, QStringLiteral(R"("Across": [{"number": 1, "clue": "Зима", )") + ext
                                 + QStringLiteral(R"(pictures": "зима.png"}])")))
@@ -1027,7 +1028,9 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
             const std::string_view twin = cellAt(fromFile, *control.cell);
             QVERIFY2(!twin.empty(), control.name.data());
             typeInto(*builtInWindow, control.name, text);
-            typeInto(*fileWindow, twin, text);
+            // Space turns the word in a quiz file rather than typing: the
+            // cell is left empty, which is as wrong as a space.
+            typeInto(*fileWindow, twin, text == QStringLiteral(" ") ? QString() : text);
         }
         click(*builtInWindow, builtIn.gradeTrigger);
         click(*fileWindow, fromFile.gradeTrigger);

@@ -375,7 +375,8 @@ private:
     {
         checkExtensionNames(root_, {QStringLiteral("counts"), QStringLiteral("marks"), QStringLiteral("grade_caption"),
                                     QStringLiteral("picture"), QStringLiteral("case_matters"), QStringLiteral("yo_is_ye"),
-                                    QStringLiteral("across_heading"), QStringLiteral("down_heading")},
+                                    QStringLiteral("across_heading"), QStringLiteral("down_heading"),
+                                    QStringLiteral("restart_caption"), QStringLiteral("show_mistakes")},
                             {});
         const QJsonValue counts = root_[extension("counts")];
         if (!counts.isUndefined()) {
@@ -406,6 +407,9 @@ private:
             fault(extension("marks"), QStringLiteral("оценок нет"));
         if (const QString caption = textField("grade_caption").trimmed(); !caption.isEmpty())
             crossword_.gradeCaption = caption;
+        if (root_.contains(extension("restart_caption")))
+            crossword_.restartCaption = textField("restart_caption").trimmed();
+        crossword_.showMistakes = flagField("show_mistakes");
         crossword_.picture = textField("picture");
         crossword_.caseMatters = flagField("case_matters");
         crossword_.yoIsYe = flagField("yo_is_ye");

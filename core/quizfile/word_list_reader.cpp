@@ -24,7 +24,9 @@ QString folded(const QString &text)
     return name;
 }
 
-enum class Setting { Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Picture, Variant };
+enum class Setting {
+    Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Restart, ShowMistakes, Picture, Variant
+};
 
 // The setting lines as the guide lists them: the names each is read by
 // (the first as the guide writes it), and names teachers write instead,
@@ -47,6 +49,8 @@ const std::vector<SettingLine> &settingLines()
          {QStringLiteral("Заглавные буквы"), QStringLiteral("Заглавные")}},
         {Setting::YoAndYe, {QStringLiteral("Ё и Е")}, {QStringLiteral("Е и Ё")}},
         {Setting::Caption, {QStringLiteral("Кнопка")}, {QStringLiteral("Надпись на кнопке")}},
+        {Setting::Restart, {QStringLiteral("Заново")}, {}},
+        {Setting::ShowMistakes, {QStringLiteral("Показывать ошибки")}, {QStringLiteral("Ошибки")}},
         {Setting::Picture, {QStringLiteral("Картинка")}, {QStringLiteral("Рисунок"), QStringLiteral("Изображение")}},
         {Setting::Variant, {QStringLiteral("Вариант")}, {}},
     };
@@ -101,6 +105,8 @@ const std::vector<Choice> &choices()
         {Setting::Capitals, QStringLiteral("нет"), 0},
         {Setting::YoAndYe, QStringLiteral("одна буква"), 1},
         {Setting::YoAndYe, QStringLiteral("разные буквы"), 0},
+        {Setting::ShowMistakes, QStringLiteral("да"), 1},
+        {Setting::ShowMistakes, QStringLiteral("нет"), 0},
     };
     return all;
 }
@@ -278,6 +284,12 @@ private:
             else
                 (setting.setting == Setting::Caption ? crossword_.gradeCaption : crossword_.picture) = value;
             break;
+        case Setting::Restart:
+            if (value.isEmpty())
+                fault(line, QStringLiteral("после «Заново:» нужна надпись на кнопке или «нет»"));
+            else
+                crossword_.restartCaption = folded(value) == QStringLiteral("нет") ? QString() : value;
+            break;
         case Setting::Variant: {
             bool number = false;
             variant_ = value.toInt(&number);
@@ -289,6 +301,7 @@ private:
         case Setting::Counting:
         case Setting::Capitals:
         case Setting::YoAndYe:
+        case Setting::ShowMistakes:
             if (const std::optional<int> meaning = choose(setting, value, line)) {
                 if (setting.setting == Setting::Direction)
                     keywordDown_ = *meaning != 0;
@@ -296,6 +309,8 @@ private:
                     crossword_.counting = Counting(*meaning);
                 else if (setting.setting == Setting::Capitals)
                     crossword_.caseMatters = *meaning != 0;
+                else if (setting.setting == Setting::ShowMistakes)
+                    crossword_.showMistakes = *meaning != 0;
                 else
                     crossword_.yoIsYe = *meaning != 0;
             }
