@@ -14,7 +14,8 @@ namespace quiz::quizfile {
 // where it keeps to one script (a word wholly in Latin letters is fine).
 QString mixedScriptFault(const QString &word);
 
-// The same for every word of a grid, each named by its clue.
+// The same for every word of a grid, each named by its clue (or, without a
+// number, by its first square).
 void checkWordScripts(const Crossword &crossword, FileFaults &faults);
 
 }  // namespace quiz::quizfile

@@ -45,6 +45,7 @@ int checkOnly(int argc, char **argv, const QString &path)
         printLines(stdout, loaded.faults);
         return 2;
     }
+    printLines(stdout, loaded.remarks);
     printLines(stdout, QStringList{QStringLiteral("%1: ошибок нет").arg(path)}
                            + gradingSummary(loaded.document->program(), loaded.crossword.counting));
     return 0;
