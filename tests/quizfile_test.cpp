@@ -458,8 +458,9 @@ void QuizFileTest::refusesBadFiles_data()
            "«org.example.crossword_quizzes:marks», «org.example.crossword_quizzes:grade_caption», "
            "«org.example.crossword_quizzes:picture», «org.example.crossword_quizzes:case_matters», "
            "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading», "
-           "«org.example.crossword_quizzes:down_heading», «org.example.crossword_quizzes:restart_caption» или "
-           "«org.example.crossword_quizzes:show_mistakes»";
+           "«org.example.crossword_quizzes:down_heading», «org.example.crossword_quizzes:restart_caption», "
+           "«org.example.crossword_quizzes:show_mistakes», «org.example.crossword_quizzes:free_variant» или "
+           "«org.example.crossword_quizzes:free_answers»";
     QTest::newRow("a clue's field of ours misspelt")
         << utf8(seasons({}, QStringLiteral(R"("Across": [{"number": 1, "clue": "Зима", )") + ext
                                 + QStringLiteral(R"(pictures": "зима.png"}])")))

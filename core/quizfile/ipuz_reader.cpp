@@ -501,7 +501,8 @@ private:
         checkExtensionNames(root_, {QStringLiteral("counts"), QStringLiteral("marks"), QStringLiteral("grade_caption"),
                                     QStringLiteral("picture"), QStringLiteral("case_matters"), QStringLiteral("yo_is_ye"),
                                     QStringLiteral("across_heading"), QStringLiteral("down_heading"),
-                                    QStringLiteral("restart_caption"), QStringLiteral("show_mistakes")},
+                                    QStringLiteral("restart_caption"), QStringLiteral("show_mistakes"),
+                                    QStringLiteral("free_variant"), QStringLiteral("free_answers")},
                             {});
         const QJsonValue counts = root_[extension("counts")];
         if (!counts.isUndefined()) {
@@ -540,6 +541,9 @@ private:
         crossword_.yoIsYe = flagField("yo_is_ye");
         if (crossword_.caseMatters)
             checkSolutionCase();
+        crossword_.freeVariant = std::max(0, root_[extension("free_variant")].toInt(0));
+        for (const QJsonValue &answer : root_[extension("free_answers")].toArray())
+            crossword_.freeAnswers << answer.toString();
         // Headings of the clue lists, kept here so that the lists' own keys
         // stay the plain Across and Down every reader knows.
         for (auto [name, heading] : {std::pair{"across_heading", &crossword_.acrossHeading},
