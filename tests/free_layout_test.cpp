@@ -111,7 +111,8 @@ void FreeLayoutTest::keepsItsPromises()
     QFETCH(bool, yoIsYe);
 
     const FreeLayout layout = layOutFree(words, 1, yoIsYe);
-    QCOMPARE(layout.apart, std::vector<int>());
+    QCOMPARE(layout.lonely, std::vector<int>());
+    QCOMPARE(layout.noRoom, std::vector<int>());
     QVERIFY(layout.width <= largestGridSide && layout.height <= largestGridSide);
     QVERIFY(sameGrid(layout, layOutFree(words, 1, yoIsYe)));
 
@@ -120,7 +121,7 @@ void FreeLayoutTest::keepsItsPromises()
     std::vector<PlacedAnswer> answers;
     for (const QString &word : words)
         answers.push_back({.word = word});
-    QVERIFY(layOutFreeCrossword(crossword, answers, 1).apart.empty());
+    QVERIFY(layOutFreeCrossword(crossword, answers, 1).complete());
     // Each word reads from its squares, so every crossing has equal letters.
     int letters = 0;
     for (const Word &word : crossword.words) {
@@ -158,32 +159,38 @@ void FreeLayoutTest::namesWordsThatCannotJoin_data()
 {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<bool>("yoIsYe");
-    QTest::addColumn<std::vector<int>>("apart");
-    QTest::addColumn<bool>("shareNoLetter");
+    QTest::addColumn<std::vector<int>>("lonely");
+    QTest::addColumn<std::vector<int>>("noRoom");
 
-    QTest::newRow("no letter in common") << QStringList{u"рак"_s, u"сон"_s, u"кит"_s} << false << std::vector<int>{1} << true;
-    QTest::newRow("ё is not е") << QStringList{u"ёж"_s, u"лес"_s} << false << std::vector<int>{1} << true;
+    using Words = std::vector<int>;
+    QTest::newRow("no letter in common") << QStringList{u"рак"_s, u"сон"_s, u"кит"_s} << false << Words{1} << Words{};
+    QTest::newRow("ё is not е") << QStringList{u"ёж"_s, u"лес"_s} << false << Words{1} << Words{};
     QTest::newRow("the smaller of two groups")
-        << QStringList{u"сом"_s, u"кит"_s, u"мох"_s, u"тик"_s, u"сон"_s} << false << std::vector<int>{1, 3} << true;
+        << QStringList{u"сом"_s, u"кит"_s, u"мох"_s, u"тик"_s, u"сон"_s} << false << Words{1, 3} << Words{};
     // Both long words can cross the first only at its а, the short one only
     // at the end of a б: whichever pair is laid, the third finds no room.
-    QTest::newRow("no room") << QStringList{u'а' + QString(24, u'б'), u'а' + QString(24, u'в'), QString(20, u'д') + u'б'}
-                             << false << std::vector<int>{1} << false;
+    const QStringList crowded{u'а' + QString(24, u'б'), u'а' + QString(24, u'в'), QString(20, u'д') + u'б'};
+    QTest::newRow("no room") << crowded << false << Words{} << Words{1};
+    QTest::newRow("no room and no letter in common") << crowded + QStringList{u"ёж"_s} << false << Words{3} << Words{1};
 }
 
 void FreeLayoutTest::namesWordsThatCannotJoin()
 {
     QFETCH(QStringList, words);
     QFETCH(bool, yoIsYe);
-    QFETCH(std::vector<int>, apart);
-    QFETCH(bool, shareNoLetter);
+    QFETCH(std::vector<int>, lonely);
+    QFETCH(std::vector<int>, noRoom);
 
     const FreeLayout layout = layOutFree(words, 1, yoIsYe);
-    QCOMPARE(layout.apart, apart);
-    QCOMPARE(layout.apartShareNoLetter, shareNoLetter);
+    QCOMPARE(layout.lonely, lonely);
+    QCOMPARE(layout.noRoom, noRoom);
     // The others are still laid out, for the editor to show.
+    const auto apart = [&](int i) {
+        return std::find(lonely.begin(), lonely.end(), i) != lonely.end()
+               || std::find(noRoom.begin(), noRoom.end(), i) != noRoom.end();
+    };
     for (int i = 0; i < int(words.size()); ++i)
-        QCOMPARE(layout.words[std::size_t(i)].placed, std::find(apart.begin(), apart.end(), i) == apart.end());
+        QCOMPARE(layout.words[std::size_t(i)].placed, !apart(i));
 }
 
 QTEST_GUILESS_MAIN(FreeLayoutTest)

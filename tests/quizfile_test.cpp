@@ -348,6 +348,9 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("free form, answers that share no letter")
         << utf8(QStringLiteral("Название: Кот\nрак — а\nсон — б\nкит — в\n"))
         << "урок.txt, строка 3: ответ «сон» не пересекается с другими: у него нет с ними общих букв";
+    QTest::newRow("free form, an answer with no room")
+        << utf8(QStringLiteral("а%1 — а\nа%2 — б\n%3б — в\n").arg(QString(24, u'б'), QString(24, u'в'), QString(20, u'д')))
+        << QStringLiteral("урок.txt, строка 2: ответ «а%1» не уместился в сетку 25 × 25 вместе с другими").arg(QString(24, u'в'));
     QTest::newRow("free form, an answer of one letter") << utf8(QStringLiteral("рак — а\nа — союз\n"))
                                                         << "урок.txt, строка 2: ответ «а» — одна буква: в кроссворде слова от двух букв";
     QTest::newRow("free form, a variant that is no number")

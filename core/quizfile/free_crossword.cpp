@@ -8,7 +8,7 @@ FreeLayout layOutFreeCrossword(Crossword &crossword, std::vector<PlacedAnswer> a
     for (const PlacedAnswer &answer : answers)
         words.push_back(answer.word);
     const FreeLayout layout = layOutFree(words, variant, crossword.yoIsYe);
-    if (!layout.apart.empty())
+    if (!layout.complete())
         return layout;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         answers[i].row = layout.words[i].row;

@@ -10,7 +10,7 @@ namespace quiz::quizfile {
 // Lays out the answers (their words, clues and pictures; their places are
 // what this finds) by the crossword's ё/е setting and fills the crossword in.
 // Where some answers cannot join the others, the crossword is left as it was
-// and the layout's apart names them.
+// and the layout names them.
 FreeLayout layOutFreeCrossword(Crossword &crossword, std::vector<PlacedAnswer> answers, int variant);
 
 }  // namespace quiz::quizfile

@@ -341,9 +341,8 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
         if (g < int(group.size()) && group[std::size_t(g)] == i)
             ++g;
         else
-            layout.apart.push_back(i);
+            layout.lonely.push_back(i);
     }
-    layout.apartShareNoLetter = !layout.apart.empty();
 
     variant = std::max(variant, 1) - 1;
     const int set = variant / variantsPerSet;
@@ -377,11 +376,9 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
             placement.column -= chosen.box.left;
             layout.words[std::size_t(i)] = placement;
         } else {
-            layout.apart.push_back(i);
-            layout.apartShareNoLetter = false;
+            layout.noRoom.push_back(i);
         }
     }
-    std::sort(layout.apart.begin(), layout.apart.end());
     return layout;
 }
 

@@ -34,12 +34,13 @@ struct FreeLayout {
     int height = 0;
     std::vector<FreePlacement> words;  // one per word given, in the given order
     // The words that could not join the others (indices into the words
-    // given); the rest are laid out without them. Empty when all are placed.
-    std::vector<int> apart;
-    // Why they are apart: they share no letter with the group, rather than
-    // finding no room in it.
-    bool apartShareNoLetter = false;
+    // given, in their order), the rest laid out without them: those that
+    // share no letter with the group, and those that found no room in it.
+    std::vector<int> lonely;
+    std::vector<int> noRoom;
     int crossings = 0;  // squares where two words cross
+
+    bool complete() const { return lonely.empty() && noRoom.empty(); }
 };
 
 // The most words one grid takes: more would hardly fit 25 x 25, and laying

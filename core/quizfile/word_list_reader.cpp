@@ -250,14 +250,13 @@ private:
         for (const KeywordAnswer &answer : answers_)
             placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
         const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
-        for (int i : layout.apart)
-            fault(answerLines_[std::size_t(i)],
-                  layout.apartShareNoLetter
-                      ? QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
-                            .arg(answers_[std::size_t(i)].word)
-                      : QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
-                            .arg(answers_[std::size_t(i)].word)
-                            .arg(largestGridSide));
+        for (int i : layout.lonely)
+            fault(answerLines_[std::size_t(i)], QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+                                                    .arg(answers_[std::size_t(i)].word));
+        for (int i : layout.noRoom)
+            fault(answerLines_[std::size_t(i)], QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+                                                    .arg(answers_[std::size_t(i)].word)
+                                                    .arg(largestGridSide));
     }
 
     FileFaults &faults_;
