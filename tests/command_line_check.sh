@@ -3,7 +3,8 @@
 #   command_line_check.sh PLAYER EDITOR EXAMPLES_DIR PROGRAM...
 # every program prints its help and version and ends with 0; the editor
 # takes one file to open and no option of the player's; the player
-# checks a sound file (0) and a faulty one (2, the fault named on stdout),
+# checks a sound file (0, with what it counts) and a faulty one (2, the fault
+# named on stdout),
 # converts a sound one to ipuz and refuses a faulty one,
 # refuses an unknown option (2), and ends with 2 and a message on stderr,
 # without a window, when it cannot open a file. Every program and example
@@ -29,6 +30,11 @@ done
 for example in "$examples"/*; do
     run "$player" --check "$example" || fail "--check $(basename "$example"): $(cat "$scratch/out")"
 done
+# A sound file: what earns a point and where each mark starts.
+run "$player" --check "$examples/weather_riddles.crossword"
+grep -qx 'Баллы: по одному за каждую верную клетку, всего 27' "$scratch/out" &&
+    grep -qx 'Оценки: «5» — от 26 баллов, «4» — от 22 баллов, «3» — от 18 баллов, «2» — от 0 баллов' "$scratch/out" ||
+    fail "--check of a sound file says what it counts: $(cat "$scratch/out")"
 printf 'Ключевое слово: кот\nрак — а\n' >"$scratch/урок.crossword"
 run "$player" --check "$scratch/урок.crossword"; status=$?
 [[ $status -eq 2 ]] && grep -q '^урок.crossword, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 1' "$scratch/out" ||
@@ -52,7 +58,7 @@ run "$player" --bogus; status=$?
 # Without a display the message box cannot open either; the fault is still
 # told on stderr and the status is 2, not a crash.
 run "$player" "$scratch/нет такого.ipuz"; status=$?
-[[ $status -eq 2 ]] && grep -q 'нет такого.ipuz: файл не открывается' "$scratch/err" ||
+[[ $status -eq 2 ]] && grep -q 'нет такого.ipuz: такого файла нет' "$scratch/err" ||
     fail "a missing file: status $status, $(cat "$scratch/err")"
 
 is_pdf() { [[ "$(head -c 5 "$1" 2>/dev/null)" == "%PDF-" ]]; }

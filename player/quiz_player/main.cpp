@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "print/crossword_sheet.h"
 #include "print/print_preview.h"
+#include "quizfile/grading_summary.h"
 #include "quizfile/ipuz_writer.h"
 #include "quizfile/quiz_document.h"
 #include "quizfile/quiz_saving.h"
@@ -45,7 +46,8 @@ int checkOnly(int argc, char **argv, const QString &path)
         return 2;
     }
     printLines(stdout, loaded.remarks);
-    printLines(stdout, {QStringLiteral("%1: ошибок нет").arg(path)});
+    printLines(stdout, QStringList{QStringLiteral("%1: ошибок нет").arg(path)}
+                           + gradingSummary(loaded.document->program(), loaded.crossword.counting));
     return 0;
 }
 
