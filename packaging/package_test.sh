@@ -24,7 +24,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 contents=$(dpkg-deb -c "$deb")
 doc=usr/share/doc/crossword-quizzes
-for path in "$doc/copyright" "$doc/changelog.gz" usr/share/mime/packages/crossword-quizzes.xml \
+for path in "$doc/copyright" "$doc/changelog.gz" "$doc/teacher_guide.md" usr/share/mime/packages/crossword-quizzes.xml \
             usr/share/crossword-quizzes/examples/weather_riddles.crossword \
             usr/share/crossword-quizzes/examples/seasons.ipuz \
             usr/share/crossword-quizzes/examples/pets.crossword; do
