@@ -127,7 +127,8 @@ QString brokenPromise(const QStringList &words, bool yoIsYe, const FreeLayout &l
     if (!std::equal(runs.begin(), runs.end(), laid.begin(), laid.end(), sameSquares))
         return QStringLiteral("%1 runs of letters for %2 words").arg(runs.size()).arg(laid.size());
     // One group: every open square reached from the first.
-    const int open = int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
+    const int open =
+        int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
     if (reachable(crossword) != open)
         return QStringLiteral("more than one group");
     if (letters - open != layout.crossings)
@@ -232,7 +233,8 @@ void FreeLayoutTest::keepsItsPromisesForRandomWords()
         const int variant = 1 + random.bounded(12);
         const FreeLayout layout = layOutFree(words, variant, yoIsYe);
         const QString fault = brokenPromise(words, yoIsYe, layout);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 (variant %2): %3").arg(words.join(u' ')).arg(variant).arg(fault)));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("%1 (variant %2): %3").arg(words.join(u' ')).arg(variant).arg(fault)));
         QVERIFY(sameGrid(layout, layOutFree(words, variant, yoIsYe)));
         for (int i = 0; i < int(words.size()); ++i) {
             const bool lonely = std::find(layout.lonely.begin(), layout.lonely.end(), i) != layout.lonely.end();
