@@ -54,6 +54,14 @@ struct CellPlace {
     int clue = 0;            // number of the word that starts here; 0: none
     bool clueInCell = false; // the cell's initial text is that number
     bool keyword = false;    // the cell belongs to the keyword
+    // The clue number, where the cell has one, stands small in its top-left
+    // corner, and the letter keeps clear of it.
+    bool cornerNumber = false;
+    // Thick bars on the cell's edges, where a word ends between two cells.
+    bool barLeft = false;
+    bool barTop = false;
+    bool barRight = false;
+    bool barBelow = false;
 
     friend constexpr bool operator==(const CellPlace &, const CellPlace &) = default;
 };

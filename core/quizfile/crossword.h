@@ -49,6 +49,12 @@ struct Clue {
     QString picture;  // file name beside the quiz file; empty: none
 };
 
+// Where a grid shows its clue numbers.
+enum class NumberPlace {
+    Corner,      // small in the top-left corner of a word's first cell, as crossword grids have them
+    BeforeWord,  // in the free square before the word, as keyword crosswords have them
+};
+
 struct Crossword {
     QString title;
     int width = 0;
@@ -56,6 +62,7 @@ struct Crossword {
     std::vector<Square> squares;  // row by row
     std::vector<Clue> clues;      // across ones first, each group by number
     std::vector<Word> words;      // every answer, across ones first, each group by number
+    NumberPlace numbers = NumberPlace::Corner;
     QString acrossHeading = QStringLiteral("По горизонтали");
     QString downHeading = QStringLiteral("По вертикали");
     Counting counting = Counting::EveryCell;

@@ -74,13 +74,15 @@ public:
 
     void build(const std::vector<ShownPicture> &pictures)
     {
-        const int rows = crossword_.height + 1;  // a row and a column for the clue numbers
-        const int columns = crossword_.width + 1;
+        // Numbers before the words take a row and a column of their own.
+        const int band = crossword_.numbers == NumberPlace::BeforeWord ? 1 : 0;
+        const int rows = crossword_.height + band;
+        const int columns = crossword_.width + band;
         const int gridBudget = largestClientHeight - 3 * margin - rowHeight;
         pitch_ = onPixels(std::clamp(std::min(gridBudget / rows, (largestClientWidth - clueWidth - 3 * margin) / columns),
                                      300, 480));
-        gridLeft_ = margin + pitch_;
-        gridTop_ = margin + pitch_;
+        gridLeft_ = margin + band * pitch_;
+        gridTop_ = margin + band * pitch_;
         addCells();
         for (const ControlSpec &block : blocks_)
             add(block);
@@ -186,50 +188,91 @@ private:
                && crossword_.at(row, column).open;
     }
 
+    // The number of the word that starts at each square, as its first
+    // square shows it; 0 where none starts.
+    std::vector<int> wordStarts() const
+    {
+        std::vector<int> starts(crossword_.squares.size(), 0);
+        for (const Word &word : crossword_.words)
+            if (!word.squares.empty() && word.number > 0)
+                starts[std::size_t(word.squares.front())] = word.number;
+        return starts;
+    }
+
+    // A bar is drawn only between two cells: beside a block or the grid's
+    // edge the word ends anyway.
+    CellPlace placeOf(int row, int column, int clue) const
+    {
+        const Square &square = crossword_.at(row, column);
+        const bool corner = crossword_.numbers == NumberPlace::Corner;
+        return {.row = row + 1, .column = column + 1, .clue = clue, .keyword = square.keyword, .cornerNumber = corner,
+                .barLeft = openAt(row, column - 1) && crossword_.at(row, column - 1).barRight,
+                .barTop = openAt(row - 1, column) && crossword_.at(row - 1, column).barBelow,
+                .barRight = square.barRight && openAt(row, column + 1),
+                .barBelow = square.barBelow && openAt(row + 1, column)};
+    }
+
     void addCells()
     {
-        const FontSpec cellFont{.face = "MS Sans Serif", .size = 18.0 * pitch_ / 480};
-        const FontSpec numberFont{.face = "Arial", .size = std::max(7.0, 9.0 * pitch_ / 480), .bold = true};
+        // Letters leave the corner to the number there.
+        const double letterPoints = crossword_.numbers == NumberPlace::Corner ? 15.0 : 18.0;
+        const FontSpec cellFont{.face = "MS Sans Serif", .size = letterPoints * pitch_ / 480};
+        const std::vector<int> starts = wordStarts();
         int cellNumber = 0;
         for (int row = 0; row < crossword_.height; ++row)
             for (int column = 0; column < crossword_.width; ++column) {
                 const Square &square = crossword_.at(row, column);
                 const int left = gridLeft_ + column * pitch_;
                 const int top = gridTop_ + row * pitch_;
-                if (square.block)  // below everything else, the clue numbers above it included
+                if (square.block)  // below everything else
                     blocks_.push_back({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
                                        .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
                                        .backColor = blockColor});
                 if (!square.open)
                     continue;
-                // The clue number stands in the free square before the
-                // word, or above it; where neither is free, in the cell.
-                const bool leftFree = !openAt(row, column - 1);
-                const bool numberInCell = square.number && !leftFree && openAt(row - 1, column);
-                QString initial = square.given;
-                if (numberInCell && initial.isEmpty())
-                    initial = QString::number(square.number);
                 ControlSpec &cell = add({
                     .kind = ControlKind::TextBox, .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
                     .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
-                    .text = document_.keep(initial),
+                    .text = document_.keep(square.given),
                     .backColor = square.keyword ? std::optional(keywordBack) : std::nullopt,
                     .foreColor = square.keyword ? std::optional(keywordFore) : std::nullopt,
                     .font = cellFont, .alignment = Alignment::Center,
-                    .cell = CellPlace{.row = row + 1, .column = column + 1, .clue = square.number,
-                                      .clueInCell = numberInCell && square.given.isEmpty(), .keyword = square.keyword},
+                    .cell = placeOf(row, column, starts[std::size_t(row * crossword_.width + column)]),
                 });
                 cells_.push_back({row, column, cell.name});
-                if (square.number && !numberInCell) {
-                    ControlSpec &number =
-                        leftFree ? addLabel(QString::number(square.number), left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
-                                 : addLabel(QString::number(square.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
-                    number.font = numberFont;
-                    number.alignment = leftFree ? Alignment::Right : Alignment::Center;
-                    const bool onBlock = leftFree ? blockAt(row, column - 1) : blockAt(row - 1, column);
-                    number.foreColor = onBlock ? std::optional(rgb(0xFFFFFF)) : std::nullopt;
-                }
             }
+        if (crossword_.numbers == NumberPlace::BeforeWord)
+            addNumbersBeforeWords();
+    }
+
+    // Each word's number in the square before it, on its line: left of an
+    // across word, above a down one. Each answer of a keyword crossword has
+    // a line of its own, so no two numbers share a square.
+    void addNumbersBeforeWords()
+    {
+        const FontSpec numberFont{.face = "Arial", .size = std::max(7.0, 9.0 * pitch_ / 480), .bold = true};
+        std::vector<bool> taken(crossword_.squares.size(), false);
+        for (const Word &word : crossword_.words) {
+            if (word.squares.empty() || word.number <= 0)
+                continue;
+            const int row = word.squares.front() / crossword_.width;
+            const int column = word.squares.front() % crossword_.width;
+            const int before = word.across ? row * crossword_.width + column - 1 : (row - 1) * crossword_.width + column;
+            const bool inGrid = word.across ? column > 0 : row > 0;
+            if (inGrid && (taken[std::size_t(before)] || crossword_.squares[std::size_t(before)].open))
+                continue;
+            if (inGrid)
+                taken[std::size_t(before)] = true;
+            const int left = gridLeft_ + column * pitch_;
+            const int top = gridTop_ + row * pitch_;
+            ControlSpec &number = word.across
+                                      ? addLabel(QString::number(word.number), left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
+                                      : addLabel(QString::number(word.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
+            number.font = numberFont;
+            number.alignment = word.across ? Alignment::Right : Alignment::Center;
+            const bool onBlock = word.across ? blockAt(row, column - 1) : blockAt(row - 1, column);
+            number.foreColor = onBlock ? std::optional(rgb(0xFFFFFF)) : std::nullopt;
+        }
     }
 
     // The bottom row's grading button and mark display, as wide as their

@@ -25,6 +25,7 @@ void layOutKeyword(Crossword &crossword, const std::vector<KeywordAnswer> &answe
                           keywordDown});
     }
     fillAnswers(crossword, keywordDown ? along : count, keywordDown ? count : along, placed);
+    crossword.numbers = NumberPlace::BeforeWord;
     for (int i = 0; i < count; ++i)
         crossword.at(keywordDown ? i : keywordAt, keywordDown ? keywordAt : i).keyword = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A crossword cell: the TextBox of a grid, which knows its place in the
-// crossword so that it can be named for a screen reader.
+// crossword so that it can be named for a screen reader, and draws the marks
+// its place asks for (a corner number, bars) over its box.
 
 #include "model/form_spec.h"
 
@@ -18,6 +19,12 @@ public:
     // True while the cell still holds the clue number it started with: that
     // number marks where a word begins and is not the pupil's answer.
     bool showsClueNumber() const;
+
+protected:
+    // The box and its letter, then the marks over them.
+    void paintEvent(QPaintEvent *event) override;
+    // The letter keeps clear of a corner number at any size.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const ControlSpec &spec_;
