@@ -142,6 +142,7 @@ private Q_SLOTS:
     void builtInSheets_data();
     void builtInSheets();
     void barredFile();
+    void filePictures();
     void pdfPages_data();
     void pdfPages();
 
@@ -242,6 +243,27 @@ void PrintTest::barredFile()
     // The across word ends at the bar, not with the row.
     QCOMPARE(clueOf(quiz, "По горизонтали", 1)->answer, QStringLiteral("ток"));
     QCOMPARE(clueOf(quiz, "По вертикали", 2)->answer, QStringLiteral("ил"));
+}
+
+// A picture beside the quiz file is printed with its clue; one outside its
+// folder is not read at all, whatever the file (or the editor) names.
+void PrintTest::filePictures()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("урок")));
+    const QString folder = root.filePath(QStringLiteral("урок"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(folder + QStringLiteral("/провод.png")));
+    QVERIFY(picture.save(root.filePath(QStringLiteral("чужая.png"))));
+    quizfile::Crossword crossword = barredCrossword();
+    crossword.clues[0].picture = QStringLiteral("провод.png");
+    crossword.clues[1].picture = QStringLiteral("../чужая.png");
+    crossword.clues[2].picture = root.filePath(QStringLiteral("чужая.png"));
+    const PrintedQuiz quiz = printedQuiz(crossword, folder);
+    QCOMPARE(clueOf(quiz, "По горизонтали", 1)->picture.size(), QSize(40, 30));
+    QVERIFY(clueOf(quiz, "По вертикали", 1)->picture.isNull());
+    QVERIFY(clueOf(quiz, "По вертикали", 2)->picture.isNull());
 }
 
 void PrintTest::pdfPages_data()

@@ -4,9 +4,9 @@
 #include "print/marks_table.h"
 #include "quizfile/crossword.h"
 #include "quizfile/form_layout.h"
+#include "quizfile/picture_check.h"
 #include "quizfile/quiz_document.h"
 
-#include <QDir>
 #include <QImageReader>
 
 namespace quiz::print {
@@ -17,14 +17,19 @@ namespace {
 // the few centimetres it takes on paper, and a small file.
 constexpr int largestPrintedPixels = 1200;
 
+// Only a picture that loading would show: a PNG or JPEG of a sensible size
+// in the quiz file's folder, never a path that leads out of it.
 QImage readPicture(const QString &folder, const QString &name)
 {
-    if (name.isEmpty())
+    quizfile::FileFaults faults;
+    const std::optional<quizfile::CheckedPicture> checked =
+        name.isEmpty() ? std::nullopt : quizfile::checkPicture(name, folder, {}, faults);
+    if (!checked)
         return {};
-    QImageReader reader(QDir(folder).filePath(name));
+    QImageReader reader(checked->path);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && std::max(size.width(), size.height()) > largestPrintedPixels)
+    const QSize size = checked->size;
+    if (std::max(size.width(), size.height()) > largestPrintedPixels)
         reader.setScaledSize(size.scaled(largestPrintedPixels, largestPrintedPixels, Qt::KeepAspectRatio));
     return reader.read();
 }
