@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -37,4 +39,25 @@ std::span<const ProgramEntry> allPrograms()
         return all;
     }();
     return programs;
+}
+
+QStringList keyboardStops(const quiz::QuizProgram &program)
+{
+    const quiz::FormSpec &form = program.form;
+    std::vector<const quiz::ControlSpec *> order;
+    for (const quiz::ControlSpec &control : form.controls)
+        if (control.tabIndex && quiz::takesFocus(control.kind))
+            order.push_back(&control);
+    std::sort(order.begin(), order.end(), [](auto *a, auto *b) { return *a->tabIndex < *b->tabIndex; });
+    QStringList stops;
+    for (const quiz::GridWord &word : program.words)
+        for (const quiz::ControlIndex cell : word.cells)
+            if (!form.controls[cell].cell->given) {
+                stops << QString::fromLatin1(form.controls[cell].name.data(), qsizetype(form.controls[cell].name.size()));
+                break;
+            }
+    for (const quiz::ControlSpec *control : order)
+        if (program.words.empty() || !control->cell)
+            stops << QString::fromLatin1(control->name.data(), qsizetype(control->name.size()));
+    return stops;
 }

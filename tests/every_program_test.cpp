@@ -45,9 +45,10 @@ void EveryProgramTest::focusWalksTheTabOrder()
 {
     // The pupil starts in the first control of the order the description
     // gives, which each quiz's own test holds to its written-out order, and
-    // Tab and Shift+Tab walk it round.
+    // Tab and Shift+Tab walk it round; in a quiz file, word by word and then
+    // the buttons.
     const QuizProgram &program = fetchedProgram();
-    const QStringList order = tabOrder(program.form);
+    const QStringList order = keyboardStops(program);
     QVERIFY(order.size() > 3);
     const std::unique_ptr<QuizWindow> window = openWindow(program);
     QCOMPARE(focusedName(), order.first());

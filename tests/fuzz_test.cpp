@@ -257,9 +257,19 @@ private:
         if (!program_.exitControl.empty() && target == window_->control(program_.exitControl))
             return;  // ending the program is tested on its own
         const bool grades = target == window_->control(program_.gradeTrigger);
+        const bool restarts = !program_.restartControl.empty() && target == window_->control(program_.restartControl);
         const QString before = shownText(*window_, program_.markDisplay);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), point));
-        if (grades) {
+        if (restarts) {
+            // The next pupil's window: no mark, and no cell with a letter of
+            // the last pupil's.
+            if (!shownText(*window_, program_.markDisplay).isEmpty())
+                failure_ = QStringLiteral("event %1: starting anew left the mark").arg(event_);
+            for (const ControlSpec &control : program_.form.controls)
+                if (const auto *cell = qobject_cast<const CellEdit *>(window_->control(control.name));
+                    cell && !control.cell->given && !cell->holdsNoLetter())
+                    failure_ = QStringLiteral("event %1: starting anew left a letter").arg(event_);
+        } else if (grades) {
             ++gradings_;
             const QString expected = oracleMark(*window_, program_, scale_);
             if (shownText(*window_, program_.markDisplay) != expected)

@@ -10,7 +10,11 @@ quiz player opens). What the window tells screen readers
 comes from trigger_point --heard. Orca must say, in this order: the window's
 name, the first cell's name, a letter typed into it, the name of every
 control as Tab goes round the window and back to the first cell, and the
-mark in a notification after each of two gradings with the mouse. Prints
+mark in a notification after each of two gradings with the mouse. Where
+the cursor follows the words (a quiz file), Tab goes word by word, the first
+cell's description (its words' clues) is said after its name, and the whole
+first word is typed, each letter taking the cursor on to the next cell,
+whose name Orca says. Prints
 what Orca said; exits 1, saying what is missing, when any of that was not
 said, 0 otherwise.
 """
@@ -32,6 +36,7 @@ def ask(*options):
 
 
 heard = ask('--heard').splitlines()
+first_word = ask('--first-word').splitlines()
 window_name, controls = heard[0], heard[1:]
 grade_x, grade_y = ask().split()
 
@@ -87,12 +92,27 @@ def grade():
     subprocess.run(['xdotool', 'mousemove', '--window', window, grade_x, grade_y, 'click', '1'], check=True)
 
 
+def tab_round():
+    for control in controls[1:] + controls[:1]:
+        expect(f'"{control}" when Tab reached it', announcing(control), keys('Tab'))
+
+
 expect(f'the window\'s name "{window_name}"', announcing(window_name))
 expect(f'the first cell\'s name "{controls[0]}"', announcing(controls[0]))
-# A clue number in the cell goes first, as a pupil would erase it.
-expect('the typed letter "с"', saying('с'), keys('End', 'BackSpace', 'Cyrillic_es'))
-for control in controls[1:] + controls[:1]:
-    expect(f'"{control}" when Tab reached it', announcing(control), keys('Tab'))
+if first_word:
+    description, cells = first_word[0], [line.split(' ', 2) for line in first_word[1:]]
+    expect(f'the first cell\'s description "{description}"', lambda said: said.startswith(description[:40]))
+    tab_round()
+    for index, (key, letter, _) in enumerate(cells):
+        if index + 1 < len(cells):
+            following = cells[index + 1][2]
+            expect(f'"{following}" once "{letter}" was typed', announcing(following), keys(key))
+        else:
+            expect(f'the last letter "{letter}" typed', saying(letter), keys(key))
+else:
+    # A clue number in the cell goes first, as a pupil would erase it.
+    expect('the typed letter "с"', saying('с'), keys('End', 'BackSpace', 'Cyrillic_es'))
+    tab_round()
 for grading in ('first', 'second'):
     expect(f'the mark after the {grading} grading', saying('notification Оценка: 2.'), grade)
 

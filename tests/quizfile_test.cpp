@@ -809,7 +809,9 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
             const std::string_view twin = cellAt(fromFile, *control.cell);
             QVERIFY2(!twin.empty(), control.name.data());
             typeInto(*builtInWindow, control.name, text);
-            typeInto(*fileWindow, twin, text);
+            // Space turns the word in a quiz file rather than typing: the
+            // cell is left empty, which is as wrong as a space.
+            typeInto(*fileWindow, twin, text == QStringLiteral(" ") ? QString() : text);
         }
         click(*builtInWindow, builtIn.gradeTrigger);
         click(*fileWindow, fromFile.gradeTrigger);

@@ -90,7 +90,10 @@ def check(app):
     if focused is None or focused.name not in names:
         problems.append('the focus is not on a grid cell')
         return
-    subprocess.run(['xdotool', 'key', '--delay', '50', 'End', 'BackSpace', 'Cyrillic_es'], check=True)
+    # A cell that tells its word's clue takes one letter in place of its
+    # text, and the cursor moves on along the word.
+    erase = [] if focused.description else ['End', 'BackSpace']
+    subprocess.run(['xdotool', 'key', '--delay', '50', *erase, 'Cyrillic_es'], check=True)
     if wait_for(lambda: text_of(focused) == 'с', 5) is not True:
         problems.append(f'"{focused.name}" reads "{text_of(focused)}" after typing с')
 

@@ -8,6 +8,13 @@
 //   trigger_point --heard PROGRAM  what a screen reader is told of its window:
 //                                  the window's name, then the name of each
 //                                  control in keyboard order, one a line
+//   trigger_point --first-word PROGRAM
+//                                  where the cursor follows the words: the
+//                                  first cell's description, then for each
+//                                  cell of the first word a pupil types in
+//                                  "KEY LETTER NAME": the key (xdotool's) and
+//                                  the letter of its answer, and the cell's
+//                                  name; nothing for a program without words
 //   trigger_point --caption PROGRAM  its window's caption (empty: a blank title)
 //   trigger_point --answers all|mixed PROGRAM
 //                                  for each graded cell a pupil types into,
@@ -72,8 +79,38 @@ void printHeard(const quiz::QuizProgram &program)
     const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form);
     quiz::connectProgram(*window, program);
     printName(window.get());
-    for (QWidget *control : window->focusOrder())
-        printName(control);
+    for (const QString &stop : keyboardStops(program))
+        printName(window->control(stop.toStdString()));
+}
+
+std::string keyFor(char16_t letter);
+
+void printFirstWord(const quiz::QuizProgram &program)
+{
+    if (program.words.empty())
+        return;
+    char name[] = "trigger_point", option[] = "-platform", platform[] = "offscreen";
+    char *argv[] = {name, option, platform, nullptr};
+    int argc = 3;
+    QApplication app(argc, argv);
+    const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form);
+    quiz::connectProgram(*window, program);
+    const quiz::GridWord &word = program.words.front();
+    std::printf("%s\n", QAccessible::queryAccessibleInterface(window->control(word.cells.front()))
+                            ->text(QAccessible::Description)
+                            .toUtf8()
+                            .constData());
+    for (const quiz::ControlIndex cell : word.cells) {
+        const quiz::ControlSpec &spec = program.form.controls[cell];
+        if (spec.cell->given)
+            continue;
+        std::u16string_view letter = u"с";
+        for (const quiz::CellCheck &check : program.answerKey)
+            if (check.cell == spec.name)
+                letter = check.expected;
+        std::printf("%s %s ", keyFor(letter.front()).c_str(), quiz::toQString(letter).toUtf8().constData());
+        printName(window->control(cell));
+    }
 }
 
 // The control's place in the window, in twips.
@@ -278,6 +315,8 @@ int main(int argc, char **argv)
             std::printf("%s\n", quiz::toQString(entry.program->title).toUtf8().constData());
         } else if (std::strcmp(option, "--heard") == 0) {
             printHeard(*entry.program);
+        } else if (std::strcmp(option, "--first-word") == 0) {
+            printFirstWord(*entry.program);
         } else if (std::strcmp(option, "--caption") == 0) {
             std::printf("%s\n", quiz::toQString(form.caption).toUtf8().constData());
         } else if (std::strcmp(option, "--cells") == 0) {

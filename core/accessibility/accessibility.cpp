@@ -5,6 +5,8 @@
 #include "widgets/qt_text.h"
 #include "widgets/quiz_window.h"
 
+#include <vector>
+
 namespace quiz {
 
 void attachAccessibility(QuizWindow &window, std::u16string_view title, const std::optional<Wiring> &wiring)
@@ -25,6 +27,24 @@ void attachAccessibility(QuizWindow &window, std::u16string_view title, const st
                          if (display == shownOn)
                              notifier->announce(mark);
                      });
+}
+
+void describeWords(QuizWindow &window, std::span<const GridWord> words)
+{
+    std::vector<QString> descriptions(window.form().controls.size());
+    for (const GridWord &word : words) {
+        const QString said = wordDescription(word);
+        for (const ControlIndex cell : word.cells)
+            if (cell < descriptions.size())
+                descriptions[cell] += (descriptions[cell].isEmpty()         ? QString()
+                                       : descriptions[cell].back().isPunct() ? QStringLiteral(" ")
+                                                                             : QStringLiteral("; "))
+                                      + said;
+    }
+    for (ControlIndex cell = 0; cell < descriptions.size(); ++cell)
+        if (!descriptions[cell].isEmpty())
+            if (QWidget *widget = window.control(cell))
+                widget->setAccessibleDescription(descriptions[cell]);
 }
 
 }  // namespace quiz

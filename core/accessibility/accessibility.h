@@ -6,6 +6,7 @@
 #include "model/wiring.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace quiz {
@@ -22,5 +23,9 @@ void installAccessibleInterfaces();
 // given the grading, exit and mark controls, and announces every mark the
 // window shows on its display (QuizWindow::markShown).
 void attachAccessibility(QuizWindow &window, std::u16string_view title, const std::optional<Wiring> &wiring);
+
+// Gives each cell of the words, as its accessible description, the clue of
+// every word it is in, so that a screen reader says it after the cell's name.
+void describeWords(QuizWindow &window, std::span<const GridWord> words);
 
 }  // namespace quiz

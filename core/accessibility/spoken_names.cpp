@@ -14,6 +14,35 @@ QString cellName(const CellPlace &place)
     return name;
 }
 
+namespace {
+
+// "буква", "буквы" or "букв", as the number wants it.
+QString letters(int count)
+{
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("буква");
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("буквы");
+    return QStringLiteral("букв");
+}
+
+}  // namespace
+
+QString wordDescription(const GridWord &word)
+{
+    const int length = int(word.cells.size());
+    QString said = QStringLiteral("%1 %2, %3 %4")
+                       .arg(word.number)
+                       .arg(word.across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали"))
+                       .arg(length)
+                       .arg(letters(length));
+    if (!word.clue.empty())
+        said += QStringLiteral(": ") + toQString(word.clue);
+    return said;
+}
+
 QString markName(const QString &shown)
 {
     const QString mark = shown.simplified();

@@ -3,6 +3,7 @@
 // are named from their place in the grid, so no name is written by hand.
 
 #include "model/form_spec.h"
+#include "model/quiz_program.h"
 
 #include <QString>
 
@@ -10,6 +11,8 @@ namespace quiz {
 
 // "строка 3, клетка 5", then the word the cell starts and keyword membership.
 QString cellName(const CellPlace &place);
+// A word as its cells describe it: "2 по горизонтали, 5 букв: Урок пения".
+QString wordDescription(const GridWord &word);
 // The mark display: "Оценка", or "Оценка: 4" once it shows a mark.
 QString markName(const QString &shown);
 // A control's caption as a name, or the fallback where it has none.

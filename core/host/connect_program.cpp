@@ -1,7 +1,9 @@
 #include "host/host.h"
 
 #include "accessibility/accessibility.h"
+#include "widgets/clue_highlight.h"
 #include "widgets/picture_view.h"
+#include "widgets/word_typing.h"
 
 #include <QCoreApplication>
 
@@ -20,10 +22,32 @@ void exitProgram(QuizWindow &window)
     QCoreApplication::exit(0);
 }
 
+WordTyping *connectTyping(QuizWindow &window, const QuizProgram &program)
+{
+    if (program.words.empty())
+        return nullptr;
+    auto *typing = new WordTyping(window, program.words);
+    if (QWidget *list = program.clueList.empty() ? nullptr : window.control(program.clueList)) {
+        auto *clues = new ClueHighlight(list, program.words);
+        QObject::connect(typing, &WordTyping::currentWordChanged, clues, &ClueHighlight::highlight);
+        QObject::connect(clues, &ClueHighlight::clueClicked, typing, &WordTyping::moveToWord);
+    }
+    return typing;
+}
+
+void restartWindow(QuizWindow &window, const Wiring &wiring, WordTyping *typing)
+{
+    if (typing)
+        typing->restart();
+    window.showMark(wiring.markDisplay, u"");
+}
+
 void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
     std::optional<Wiring> wiring = resolveWiring(program);
     attachAccessibility(window, program.title, wiring);
+    describeWords(window, program.words);
+    WordTyping *typing = connectTyping(window, program);
     if (!wiring)
         return;
     // A grading picture does something when clicked: assistive tools, which
@@ -31,11 +55,13 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
     if (auto *picture = qobject_cast<PictureView *>(window.control(wiring->gradeTrigger)))
         picture->setActivatable(true);
     QObject::connect(&window, &QuizWindow::clicked, &window,
-                     [&window, &program, wiring = std::move(*wiring)](ControlIndex clicked) {
+                     [&window, &program, typing, wiring = std::move(*wiring)](ControlIndex clicked) {
                          if (clicked == wiring.gradeTrigger)
                              gradeWindow(window, wiring, program);
                          else if (clicked == wiring.exitControl)
                              exitProgram(window);
+                         else if (clicked == wiring.restartControl)
+                             restartWindow(window, wiring, typing);
                      });
 }
 

@@ -25,6 +25,8 @@
 
 namespace quiz {
 
+class WordTyping;
+
 // Creates the hidden window and all its controls, for the primary screen.
 std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 
@@ -34,6 +36,13 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 // The names are resolved here, once; a program whose wiring does not fit its
 // form gets no routing.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
+// Where the program lists its words (a quiz file), the cells take one letter
+// each and the cursor follows the word (widgets/word_typing.h), and the clue
+// list shows the current clue; nothing otherwise (the built-in quizzes).
+WordTyping *connectTyping(QuizWindow &window, const QuizProgram &program);
+// Clears what the pupil typed, puts the cursor on the first word and the
+// mark away: the window as the next pupil meets it.
+void restartWindow(QuizWindow &window, const Wiring &wiring, WordTyping *typing);
 // Grades the pupil's answers and shows the mark, where the score has one.
 void gradeWindow(QuizWindow &window, const Wiring &wiring, const QuizProgram &program);
 // Closes the window and ends the event loop with status 0.
@@ -51,7 +60,8 @@ void keepUnmaximised(QuizWindow &window);
 
 // Start-up of the program's window: built, wired, placed by its start
 // position and placement rule, and shown, with the focus on the first
-// control in keyboard order.
+// control in keyboard order, or on the first word where the cursor follows
+// the words.
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program,
                                         const std::function<void(QuizWindow &)> &prepare = {});
 

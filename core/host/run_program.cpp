@@ -8,6 +8,7 @@
 #include "print/program_sheet.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
+#include "widgets/word_typing.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -47,7 +48,9 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::f
         applyPlacement(*window, *program.placement);
     window->show();
     keepUnmaximised(*window);
-    if (!window->focusOrder().empty())
+    if (auto *typing = window->findChild<WordTyping *>(QString(), Qt::FindDirectChildrenOnly))
+        typing->moveToFirstWord();
+    else if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;
 }

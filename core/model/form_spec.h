@@ -62,6 +62,7 @@ struct CellPlace {
     bool barTop = false;
     bool barRight = false;
     bool barBelow = false;
+    bool given = false;  // its letter is written in already; the pupil's keys leave it
 
     friend constexpr bool operator==(const CellPlace &, const CellPlace &) = default;
 };

@@ -8,6 +8,7 @@
 #include "model/grading.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace quiz {
@@ -16,6 +17,16 @@ namespace quiz {
 // divided by verticalDivisor above it.
 struct PlacementRule {
     float verticalDivisor = 2.0f;
+};
+
+// One answer of a crossword as the pupil fills it: its cells in order (their
+// positions in the form's controls), its clue and where the clue list shows it.
+struct GridWord {
+    int number = 0;
+    bool across = true;
+    std::span<const ControlIndex> cells;
+    std::u16string_view clue;
+    int clueLine = -1;  // line of the clue list's caption; -1: not listed
 };
 
 struct QuizProgram {
@@ -32,6 +43,14 @@ struct QuizProgram {
     // How the answer key earns points: the built-in quizzes compare
     // exactly, and each cell is a point.
     Scoring scoring = {};
+    // The crossword's words, across ones first. Where they are given, the
+    // cells take one letter each and the cursor follows the word; where not
+    // (the built-in quizzes), every cell takes any text and Tab walks the
+    // tab order.
+    std::span<const GridWord> words;
+    std::string_view clueList;        // the Label that lists the clues; empty for none
+    std::string_view restartControl;  // CommandButton that clears the grid, or empty for none
+    bool showMistakes = false;        // a grading marks the wrong cells
 };
 
 // The most points a pupil can earn: one a cell, or one a word.

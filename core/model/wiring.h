@@ -39,7 +39,7 @@ constexpr bool isKind(const FormSpec &form, std::string_view name, ControlKind a
 
 // The first control the wiring names that is missing or of the wrong kind:
 // the grading control is a CommandButton or an Image, the mark display a Label
-// or a TextBox, the exit control (if any) a CommandButton, every cell of the
+// or a TextBox, the exit and restart controls (if any) CommandButtons, every cell of the
 // answer key a TextBox.
 constexpr WiringFault controlFault(const QuizProgram &program)
 {
@@ -51,6 +51,9 @@ constexpr WiringFault controlFault(const QuizProgram &program)
         return {"markDisplay", program.markDisplay, "names no Label or TextBox"};
     if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
         return {"exitControl", program.exitControl, "names no CommandButton"};
+    if (!program.restartControl.empty()
+        && !detail::isKind(form, program.restartControl, CommandButton, CommandButton))
+        return {"restartControl", program.restartControl, "names no CommandButton"};
     for (const CellCheck &check : program.answerKey)
         if (!detail::isKind(form, check.cell, TextBox, TextBox))
             return {"answerKey", check.cell, "names no TextBox"};
@@ -142,6 +145,7 @@ struct Wiring {
     ControlIndex gradeTrigger = 0;
     ControlIndex markDisplay = 0;
     std::optional<ControlIndex> exitControl;
+    std::optional<ControlIndex> restartControl;
     std::vector<KeyedCell> answerKey;
 };
 
@@ -155,6 +159,8 @@ constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
         .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
         .markDisplay = *indexOf(program.form, program.markDisplay),
         .exitControl = program.exitControl.empty() ? std::nullopt : indexOf(program.form, program.exitControl),
+        .restartControl =
+            program.restartControl.empty() ? std::nullopt : indexOf(program.form, program.restartControl),
         .answerKey = {},
     };
     wiring.answerKey.reserve(program.answerKey.size());

@@ -68,6 +68,8 @@ struct Crossword {
     Counting counting = Counting::EveryCell;
     std::vector<MarkBand> marks;  // empty: the default ones
     QString gradeCaption = QStringLiteral("Оценка:");
+    QString restartCaption = QStringLiteral("Заново");  // empty: no button that clears the grid
+    bool showMistakes = false;  // a grading marks the wrong cells
     QString picture;           // for the whole quiz; empty: none
     bool caseMatters = false;  // a pupil with Caps Lock on is not wrong
     bool yoIsYe = false;       // ё and е are different letters

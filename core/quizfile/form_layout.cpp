@@ -45,21 +45,33 @@ int textHeight(const QString &text, int width)
     return lines * lineHeight + lineHeight / 2;
 }
 
-QString clueText(const Crossword &crossword)
+// The clue list's text, and the line each clue of the crossword stands on.
+struct ClueList {
+    QString text;
+    std::vector<int> lineOf;  // by the clue's place in Crossword::clues
+};
+
+ClueList clueList(const Crossword &crossword)
 {
     QStringList lines;
+    std::vector<int> lineOf(crossword.clues.size(), -1);
     for (const bool across : {true, false}) {
-        QStringList group;
-        for (const Clue &clue : crossword.clues)
-            if (clue.across == across)
-                group << QStringLiteral("%1. %2").arg(clue.number).arg(clue.text);
-        if (group.isEmpty())
-            continue;
-        if (!lines.isEmpty())
-            lines << QString();
-        lines << (across ? crossword.acrossHeading : crossword.downHeading) << group;
+        bool headed = false;
+        for (std::size_t i = 0; i < crossword.clues.size(); ++i) {
+            const Clue &clue = crossword.clues[i];
+            if (clue.across != across)
+                continue;
+            if (!headed) {
+                if (!lines.isEmpty())
+                    lines << QString();
+                lines << (across ? crossword.acrossHeading : crossword.downHeading);
+                headed = true;
+            }
+            lineOf[i] = int(lines.size());
+            lines << QStringLiteral("%1. %2").arg(clue.number).arg(clue.text);
+        }
     }
-    return lines.join(u'\n');
+    return {lines.join(u'\n'), std::move(lineOf)};
 }
 
 class FormBuilder {
@@ -67,6 +79,7 @@ class FormBuilder {
         int row;
         int column;
         std::string_view name;
+        ControlIndex index;
     };
 
 public:
@@ -84,6 +97,8 @@ public:
         gridLeft_ = margin + band * pitch_;
         gridTop_ = margin + band * pitch_;
         addCells();
+        const ClueList clues = clueList(crossword_);
+        addGridWords(clues.lineOf);
         for (const ControlSpec &block : blocks_)
             add(block);
         addKey();
@@ -99,13 +114,13 @@ public:
         // The clues take the height they need, with room to spare for wider
         // letters than the estimate's; only where that does not fit does
         // the label scroll (a scrolling label costs start-up time).
-        const QString clues = clueText(crossword_);
         const int available = largestClientHeight - 2 * margin - rowHeight - top;
-        const int wanted = textHeight(clues, clueWidth);
+        const int wanted = textHeight(clues.text, clueWidth);
         const int roomy = wanted + wanted / 6;
         const int clueHeight = nearestPixels(std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight}));
-        ControlSpec &text = addLabel(clues, clueLeft, top, clueWidth, clueHeight, 10);
+        ControlSpec &text = addLabel(clues.text, clueLeft, top, clueWidth, clueHeight, 10);
         text.scrolls = roomy > available;
+        document_.assembled.clueList = text.name;
         const int contentBottom = std::max(gridBottom, text.top + text.height);
         const int clientWidth = std::max({clueLeft + clueWidth + margin, 6000, bottomRowWidth()});
         addBottomRow(contentBottom + margin, clientWidth);
@@ -209,7 +224,7 @@ private:
                 .barLeft = openAt(row, column - 1) && crossword_.at(row, column - 1).barRight,
                 .barTop = openAt(row - 1, column) && crossword_.at(row - 1, column).barBelow,
                 .barRight = square.barRight && openAt(row, column + 1),
-                .barBelow = square.barBelow && openAt(row + 1, column)};
+                .barBelow = square.barBelow && openAt(row + 1, column), .given = !square.given.isEmpty()};
     }
 
     void addCells()
@@ -239,7 +254,7 @@ private:
                     .font = cellFont, .alignment = Alignment::Center,
                     .cell = placeOf(row, column, starts[std::size_t(row * crossword_.width + column)]),
                 });
-                cells_.push_back({row, column, cell.name});
+                cells_.push_back({row, column, cell.name, document_.controls.size() - 1});
             }
         if (crossword_.numbers == NumberPlace::BeforeWord)
             addNumbersBeforeWords();
@@ -304,6 +319,14 @@ private:
         document_.assembled.gradeTrigger = "Command1";
         document_.assembled.exitControl = "Command2";
         document_.assembled.markDisplay = "L2";
+        // Beside the exit button, last in keyboard order.
+        if (!crossword_.restartCaption.isEmpty()) {
+            add({.kind = ControlKind::CommandButton, .name = "Command3", .left = margin + 1095 + 120, .top = top,
+                 .width = std::max(1095, int(crossword_.restartCaption.size()) * 120 + 360), .height = rowHeight,
+                 .caption = document_.keep(crossword_.restartCaption), .font = FontSpec{.face = "Arial", .size = 9.75}});
+            document_.assembled.restartControl = "Command3";
+        }
+        document_.assembled.showMistakes = crossword_.showMistakes;
     }
 
     // The cell's letter as a pupil types it: in small letters unless case
@@ -361,6 +384,40 @@ private:
             if (graded > 0)
                 document_.wordRuns.push_back(graded);
         }
+    }
+
+    // The words as the pupil fills them: each one's cells in order, its clue
+    // and the clue's line in the list. A word whose squares have no cell
+    // (which a reader does not hand over) is left out.
+    void addGridWords(const std::vector<int> &clueLines)
+    {
+        const ControlIndex none = document_.controls.size();
+        std::vector<ControlIndex> cellAt(crossword_.squares.size(), none);
+        for (const Placed &cell : cells_)
+            cellAt[std::size_t(cell.row * crossword_.width + cell.column)] = cell.index;
+        std::vector<std::size_t> starts;
+        for (const Word &word : crossword_.words) {
+            starts.push_back(document_.wordCells.size());
+            for (const int square : word.squares)
+                if (square >= 0 && std::size_t(square) < cellAt.size() && cellAt[std::size_t(square)] != none)
+                    document_.wordCells.push_back(cellAt[std::size_t(square)]);
+        }
+        starts.push_back(document_.wordCells.size());
+        const std::span<const ControlIndex> all = document_.wordCells;
+        for (std::size_t i = 0; i < crossword_.words.size(); ++i) {
+            const Word &word = crossword_.words[i];
+            if (starts[i + 1] == starts[i])
+                continue;
+            GridWord placed{.number = word.number, .across = word.across,
+                            .cells = all.subspan(starts[i], starts[i + 1] - starts[i])};
+            for (std::size_t c = 0; c < crossword_.clues.size(); ++c)
+                if (crossword_.clues[c].number == word.number && crossword_.clues[c].across == word.across) {
+                    placed.clue = document_.keep(crossword_.clues[c].text);
+                    placed.clueLine = clueLines[c];
+                }
+            document_.words.push_back(placed);
+        }
+        document_.assembled.words = document_.words;
     }
 
     void addBands()

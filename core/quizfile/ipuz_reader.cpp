@@ -376,6 +376,9 @@ private:
             fault(extension("marks"), QStringLiteral("оценок нет"));
         if (const QString caption = root_[extension("grade_caption")].toString().trimmed(); !caption.isEmpty())
             crossword_.gradeCaption = caption;
+        if (const QJsonValue restart = root_[extension("restart_caption")]; !restart.isUndefined())
+            crossword_.restartCaption = restart.toString().trimmed();
+        crossword_.showMistakes = root_[extension("show_mistakes")].toBool(false);
         crossword_.picture = root_[extension("picture")].toString();
         crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
         crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);

@@ -134,6 +134,7 @@ void checkTexts(const Crossword &crossword, FileFaults &faults)
         check(*heading, QStringLiteral("заголовок вопросов"), longestHeading, QStringLiteral("заголовок"));
     check(crossword.gradeCaption, {}, longestCaption,
           QStringLiteral("надпись на кнопке проверки"));
+    check(crossword.restartCaption, {}, longestCaption, QStringLiteral("надпись на кнопке «Заново»"));
     check(crossword.picture, {}, longestPictureName, picture);
     for (const MarkBand &band : crossword.marks)
         check(band.mark, QStringLiteral("оценки"), longestMark, QStringLiteral("оценка"));

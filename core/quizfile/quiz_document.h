@@ -42,6 +42,8 @@ public:
     std::vector<CellCheck> key;
     std::vector<GradeBand> bands;
     std::vector<int> wordRuns;
+    std::vector<ControlIndex> wordCells;  // every word's cells, one word after the other
+    std::vector<GridWord> words;          // views into wordCells
     QuizProgram assembled;
     // The folder its pictures are in, for the printed sheet.
     QString folder;

@@ -140,6 +140,17 @@ private:
         } else if (name == QStringLiteral("кнопка")) {
             if (!value.isEmpty())
                 crossword_.gradeCaption = value;
+        } else if (name == QStringLiteral("заново")) {
+            crossword_.restartCaption = lower == QStringLiteral("нет") ? QString() : value;
+            if (value.isEmpty())
+                fault(line, QStringLiteral("после «Заново:» нужна надпись на кнопке или «нет»"));
+        } else if (name == QStringLiteral("показывать ошибки")) {
+            if (lower == QStringLiteral("да"))
+                crossword_.showMistakes = true;
+            else if (lower == QStringLiteral("нет"))
+                crossword_.showMistakes = false;
+            else
+                fault(line, QStringLiteral("ошибки показывают «да» или «нет», а не «%1»").arg(value));
         } else if (name == QStringLiteral("картинка")) {
             crossword_.picture = value;
         } else if (name == QStringLiteral("вариант")) {

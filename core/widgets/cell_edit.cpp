@@ -1,6 +1,7 @@
 #include "widgets/cell_edit.h"
 
 #include "widgets/cell_marks.h"
+#include "widgets/qt_text.h"
 
 #include <QPainter>
 
@@ -14,6 +15,11 @@ CellEdit::CellEdit(const ControlSpec &spec, QWidget *parent) : QLineEdit(parent)
 bool CellEdit::showsClueNumber() const
 {
     return place().clueInCell && text() == QStringView(spec_.text);
+}
+
+void CellEdit::clearLetter()
+{
+    setText(place().clueInCell ? toQString(spec_.text) : QString());
 }
 
 void CellEdit::paintEvent(QPaintEvent *event)

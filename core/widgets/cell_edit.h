@@ -19,6 +19,11 @@ public:
     // True while the cell still holds the clue number it started with: that
     // number marks where a word begins and is not the pupil's answer.
     bool showsClueNumber() const;
+    // Nothing of the pupil's in it: empty, or its clue number still there.
+    bool holdsNoLetter() const { return text().isEmpty() || showsClueNumber(); }
+    // Takes the pupil's letter out: the cell is empty again, or shows its
+    // clue number again where it started with one.
+    void clearLetter();
 
 protected:
     // The box and its letter, then the marks over them.
