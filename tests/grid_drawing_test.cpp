@@ -56,6 +56,16 @@ bool anyDark(const QImage &image, const QRect &rect)
     return false;
 }
 
+// Whether any pixel of the rectangle stands out from the background.
+bool anyInk(const QImage &image, const QRect &rect, QRgb background)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - qGray(background)) > 80)
+                return true;
+    return false;
+}
+
 // The first pixel of the rectangle that is not of the colour, as "x,y", or
 // empty when there is none.
 QString strayPixel(const QImage &image, const QRect &rect, QColor colour)
@@ -79,6 +89,7 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid_data()
     QTest::newRow("dense 15 x 15") << QStringLiteral(QUIZ_FIXTURES_DIR "/dense_15x15.ipuz") << dense.join(u' ');
     QTest::newRow("barred") << QStringLiteral(QUIZ_FIXTURES_DIR "/barred.ipuz")
                             << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22";
+    QTest::newRow("tinted cells") << QStringLiteral(QUIZ_FIXTURES_DIR "/entities.ipuz") << "1 2 3 4 5";
     QTest::newRow("word list laid out freely") << QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword")
                                                << "1 2 3 4 5 6 7 8 9";
 }
@@ -100,10 +111,12 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
 
     QRect grid;
     std::map<std::pair<int, int>, std::pair<const CellPlace *, QRect>> cells;
+    std::map<std::pair<int, int>, const ControlSpec *> cellControls;
     for (const ControlSpec &control : program.form.controls) {
         if (control.cell) {
             grid |= placed(control);
             cells[{control.cell->row, control.cell->column}] = {&*control.cell, placed(control)};
+            cellControls[{control.cell->row, control.cell->column}] = &control;
         } else if (control.kind == ControlKind::Shape) {
             // A block shows its colour alone, inside its one-pixel border.
             grid |= placed(control);
@@ -128,7 +141,11 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
         const QString where = QStringLiteral("row %1, column %2").arg(at.first).arg(at.second);
         // A number in the corner where a word starts, and none elsewhere.
         const QRect corner(rect.left() + 3, rect.top() + 3, rect.width() * 2 / 5, rect.height() / 3);
-        QVERIFY2(anyDark(image, corner) == (place->clue > 0), qPrintable(where));
+        const QRgb background = image.pixel(rect.center() + QPoint(rect.width() / 4, 0));
+        QVERIFY2(anyInk(image, corner, background) == (place->clue > 0), qPrintable(where));
+        // The cell's colour, where the file gives one.
+        if (const ControlSpec *control = cellControls[at]; control->backColor)
+            QCOMPARE(QColor(background).name(), QColor::fromRgb(control->backColor->rgb).name());
         // A bar is dark just inside the cell on the left of the edge; a plain
         // edge is light there (the box's lit side).
         if (const auto right = cells.find({at.first, at.second + 1}); right != cells.end()) {

@@ -32,6 +32,8 @@ class QuizFileTest : public QObject {
 private Q_SLOTS:
     void readsGoodFiles_data();
     void readsGoodFiles();
+    void readsWhatRealFilesCarry_data();
+    void readsWhatRealFilesCarry();
     void choosesTheReader_data();
     void choosesTheReader();
     void readsEveryEncoding_data();
@@ -215,6 +217,47 @@ void QuizFileTest::readsGoodFiles()
     QVERIFY(!wiringFault(program));
 }
 
+void QuizFileTest::readsWhatRealFilesCarry_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("clues");    // the clue text beside the grid
+    QTest::addColumn<QString>("remarks");  // what --check tells without refusing, a line each
+
+    // A clue that goes on into another word, whose own clue is empty or
+    // missing; a word that no clue is for.
+    QTest::newRow("linked clues, a word without one")
+        << fixture("linked.ipuz") << "Связанные вопросы"
+        << "По горизонтали\n1. Идёт из трубы\n4. Что растёт на огороде и на клумбе (4 и 5 по горизонтали)\n"
+           "5. см. 4 по горизонтали\n\nПо вертикали\n1. На ней пишут мелом, а в них варят еду (1 и 3 по вертикали)\n"
+           "2. (без вопроса)\n3. см. 1 по вертикали"
+        << "урок.ipuz, вопрос 2 по вертикали: у слова нет вопроса; в списке вопросов оно стоит как «(без вопроса)»";
+    QTest::newRow("entities, markup, enumerations")
+        << fixture("entities.ipuz") << "Кафе «Ромашка» & двор"
+        << "По горизонтали\n1. Идёт из трубы – над крышей (5)\n4. Café 'Ромашка' подаёт его к обеду (5)\n"
+           "5. Осенние цветы на клумбе (5)\n\nПо вертикали\n1. На ней пишут мелом: 2 < 3\n2. Тяжёлый молоток кузнеца\n"
+           "3. В них варят еду — в столовой"
+        << "";
+    // No square numbered: numbered as crossword grids are, in reading order.
+    QTest::newRow("a grid without numbers")
+        << utf8(seasons().replace(QStringLiteral("[[1, 0, 0, {\"cell\": 2,"), QStringLiteral("[[0, 0, 0, {\"cell\": 0,"))
+                    .replace(QStringLiteral("[3, 0, 0, 0]"), QStringLiteral("[0, 0, 0, 0]")))
+        << "Зима" << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << "";
+}
+
+void QuizFileTest::readsWhatRealFilesCarry()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QString, clues);
+    QFETCH(QString, remarks);
+    const LoadedQuiz loaded = load(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    QCOMPARE(toQString(loaded.document->program().form.caption), title);
+    QCOMPARE(clueText(loaded.document->program()), clues);
+    QCOMPARE(loaded.remarks.join(u'\n'), remarks);
+}
+
 void QuizFileTest::choosesTheReader_data()
 {
     QTest::addColumn<QString>("name");
@@ -320,6 +363,16 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("clue number not in the grid")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"], [7, "Нет такой"]])")))
         << "урок.ipuz, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
+    QTest::newRow("clue number inside a word that way")
+        << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"]], "Down": [[3, "Нет такого"]])")))
+        << "урок.ipuz, вопрос 3 по вертикали: в клетке с номером 3 не начинается слово по вертикали";
+    QTest::newRow("no clue at all") << utf8(seasons({}, QStringLiteral(" ")))
+                                    << "урок.ipuz: в файле нет ни одного вопроса (clues): кроссворды без вопросов "
+                                       "программа не показывает";
+    QTest::newRow("diagramless")
+        << utf8(seasons().replace(QStringLiteral("crossword#1\"]"),
+                                  QStringLiteral("crossword#1\", \"http://ipuz.org/crossword/diagramless#1\"]")))
+        << "урок.ipuz: это кроссворд без сетки (diagramless): кроссворды без сетки программа не показывает";
     QTest::newRow("two letters in one cell")
         << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("\"РР\"")))
         << "урок.ipuz, клетка в строке 4, столбце 3: ответ «РР» — не одна буква: в клетку вписывают ровно одну";

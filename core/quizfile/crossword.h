@@ -3,8 +3,12 @@
 // grid, the clues and the teacher's choices for grading. The readers fill it
 // in; the form layout turns it into a window description.
 
+#include "quizfile/file_fault.h"
+
 #include <QString>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quiz::quizfile {
@@ -27,6 +31,7 @@ struct Square {
     QString given;       // a letter already written in, not graded
     int number = 0;      // the clue number it starts; 0: none
     bool keyword = false;
+    std::optional<std::uint32_t> tint;  // the square's colour, 0xRRGGBB; unset: the standard one
     // Bars: thick lines on the square's edges that end a word there, as
     // barred grids draw them. A bar on a left or top edge is kept as the
     // neighbour's right or bottom one.
@@ -73,6 +78,9 @@ struct Crossword {
     QString picture;           // for the whole quiz; empty: none
     bool caseMatters = false;  // a pupil with Caps Lock on is not wrong
     bool yoIsYe = false;       // ё and е are different letters
+    // What the teacher is told of the file without its being refused, such
+    // as a word that has no clue.
+    FileFaults remarks;
 
     Square &at(int row, int column) { return squares[std::size_t(row * width + column)]; }
     const Square &at(int row, int column) const { return squares[std::size_t(row * width + column)]; }

@@ -227,6 +227,26 @@ private:
                 .barBelow = square.barBelow && openAt(row + 1, column), .given = !square.given.isEmpty()};
     }
 
+    // A tint the file gives, else the keyword's colours; letters on a dark
+    // tint are white.
+    static std::optional<ColorSpec> backOf(const Square &square)
+    {
+        if (square.tint)
+            return rgb(*square.tint);
+        return square.keyword ? std::optional(keywordBack) : std::nullopt;
+    }
+
+    static std::optional<ColorSpec> foreOf(const Square &square)
+    {
+        if (square.tint) {
+            const std::uint32_t c = *square.tint;
+            const int lightness = (299 * int(c >> 16) + 587 * int((c >> 8) & 0xFF) + 114 * int(c & 0xFF)) / 1000;
+            if (lightness < 110)
+                return rgb(0xFFFFFF);
+        }
+        return square.keyword ? std::optional(keywordFore) : std::nullopt;
+    }
+
     void addCells()
     {
         // Letters leave the corner to the number there.
@@ -249,8 +269,8 @@ private:
                     .kind = ControlKind::TextBox, .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
                     .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
                     .text = document_.keep(square.given),
-                    .backColor = square.keyword ? std::optional(keywordBack) : std::nullopt,
-                    .foreColor = square.keyword ? std::optional(keywordFore) : std::nullopt,
+                    .backColor = backOf(square),
+                    .foreColor = foreOf(square),
                     .font = cellFont, .alignment = Alignment::Center,
                     .cell = placeOf(row, column, starts[std::size_t(row * crossword_.width + column)]),
                 });

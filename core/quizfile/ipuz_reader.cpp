@@ -9,10 +9,14 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QColor>
 #include <QJsonObject>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 namespace quiz::quizfile {
 
@@ -129,6 +133,7 @@ public:
         readPuzzle();
         readSolution();
         crossword_.words = gridWords(crossword_);
+        numberIfUnnumbered();
         readClues();
         readExtensions();
         return std::move(crossword_);
@@ -148,14 +153,23 @@ private:
                 return false;
             }
         }
+        // Crosswords and their kinds (cryptic, barred...), except those
+        // without a grid, whose solver draws the blocks.
+        bool crossword = false;
         for (const QJsonValue &kind : root_[QLatin1String("kind")].toArray()) {
-            const QString text = kind.toString();
-            if (text == QLatin1String("http://ipuz.org/crossword") || text == QLatin1String("http://ipuz.org/crossword#1")
-                || text.startsWith(QLatin1String("http://ipuz.org/crossword/crossword")))
-                return true;
+            QString text = kind.toString();
+            text.replace(QLatin1String("https://"), QLatin1String("http://"));
+            if (text.contains(QLatin1String("diagramless"), Qt::CaseInsensitive)) {
+                fault({}, QStringLiteral("это кроссворд без сетки (diagramless): кроссворды без сетки программа не показывает"));
+                return false;
+            }
+            crossword = crossword || text == QLatin1String("http://ipuz.org/crossword")
+                        || text.startsWith(QLatin1String("http://ipuz.org/crossword#"))
+                        || text.startsWith(QLatin1String("http://ipuz.org/crossword/"));
         }
-        fault({}, QStringLiteral("это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1"));
-        return false;
+        if (!crossword)
+            fault({}, QStringLiteral("это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1"));
+        return crossword;
     }
 
     bool readDimensions()
@@ -207,6 +221,27 @@ private:
                || style[QLatin1String("shapebg")].toString() == QLatin1String("circle");
     }
 
+    // The style's colour of the cell: "#RRGGBB" (also without "#", or
+    // "#RGB"), or a number that asks for one of a few distinct colours.
+    static std::optional<std::uint32_t> tintOf(const QJsonObject &style)
+    {
+        const QJsonValue color = style[QLatin1String("color")];
+        if (color.isDouble()) {
+            static constexpr std::uint32_t distinct[] = {0xFFF2CC, 0xDDEEFF, 0xFFDDE4, 0xE2F5D8, 0xEBE0FF, 0xFFE6CC};
+            return distinct[std::size_t(std::fmod(std::abs(color.toDouble()), double(std::size(distinct))))];
+        }
+        QString text = color.toString().trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{3}([0-9A-Fa-f]{3})?$"));
+        if (hex.match(text).hasMatch())
+            text.prepend(u'#');
+        const QColor parsed = QColor::fromString(text);
+        if (!parsed.isValid())
+            return std::nullopt;
+        return std::uint32_t(parsed.rgb() & 0xFFFFFF);
+    }
+
     // The style's bars ("barred": any of T, R, B, L), each kept on the
     // right or bottom edge of the square it lies on.
     void readBars(const QJsonObject &style, int row, int column)
@@ -235,6 +270,7 @@ private:
                     const QJsonObject object = entry.toObject();
                     const QJsonObject style = styleOf(object[QLatin1String("style")]);
                     square.keyword = highlighted(style);
+                    square.tint = tintOf(style);
                     readBars(style, row, column);
                     square.given = object[QLatin1String("value")].toString().trimmed();
                     entry = object[QLatin1String("cell")];
@@ -296,6 +332,44 @@ private:
         return false;
     }
 
+    const Word *wordOf(int number, bool across) const
+    {
+        for (const Word &word : crossword_.words)
+            if (word.number == number && word.across == across)
+                return &word;
+        return nullptr;
+    }
+
+    // A grid that numbers no square at all is numbered as crossword grids
+    // are: each square that starts a word, in reading order.
+    void numberIfUnnumbered()
+    {
+        for (const Square &square : crossword_.squares)
+            if (square.number)
+                return;
+        std::vector<int> starts;
+        for (const Word &word : crossword_.words)
+            starts.push_back(word.squares.front());
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            crossword_.squares[std::size_t(starts[i])].number = int(i + 1);
+        crossword_.words = gridWords(crossword_);
+    }
+
+    // The words a clue goes on into ("continued": [{"direction": "Down",
+    // "number": 2}]): they show a reference to it instead of a clue.
+    void readContinuations(const QJsonObject &clue, int number, bool across)
+    {
+        for (const QJsonValue &next : clue[QLatin1String("continued")].toArray()) {
+            const QString direction = next[QLatin1String("direction")].toString().section(u':', 0, 0);
+            bool isNumber = false;
+            const int to = scalarText(next[QLatin1String("number")]).toInt(&isNumber);
+            if (isNumber && (direction == QLatin1String("Across") || direction == QLatin1String("Down")))
+                continuations_.push_back({to, direction == QLatin1String("Across"), number, across});
+        }
+    }
+
     void readClue(const QJsonValue &entry, bool across)
     {
         Clue clue{0, across, {}, {}};
@@ -308,6 +382,12 @@ private:
             number = object[QLatin1String("number")];
             clue.text = scalarText(object[QLatin1String("clue")]);
             clue.picture = object[extension("picture")].toString();
+            const QString enumeration = scalarText(object[QLatin1String("enumeration")]).trimmed();
+            if (root_[QLatin1String("showenumerations")].toBool() && !enumeration.isEmpty())
+                clue.text += QStringLiteral(" (%1)").arg(enumeration);
+            bool isNumber = false;
+            if (const int from = scalarText(number).toInt(&isNumber); isNumber)
+                readContinuations(object, from, across);
         }
         bool isNumber = false;
         clue.number = scalarText(number).toInt(&isNumber);
@@ -322,8 +402,12 @@ private:
             fault(place, QStringLiteral("в сетке нет клетки с номером %1").arg(clue.number));
             return;
         }
-        if (clue.text.isEmpty())
-            fault(place, QStringLiteral("у вопроса нет текста"));
+        if (!wordOf(clue.number, across)) {
+            fault(place, QStringLiteral("в клетке с номером %1 не начинается слово %2")
+                             .arg(clue.number)
+                             .arg(across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали")));
+            return;
+        }
         crossword_.clues.push_back(std::move(clue));
     }
 
@@ -345,9 +429,50 @@ private:
             for (qsizetype i = 0; i < list.size() && !enoughFaults(faults_); ++i)
                 readClue(list.at(i), across);
         }
+        if (faults_.empty() && crossword_.clues.empty()) {
+            fault({}, QStringLiteral("в файле нет ни одного вопроса (clues): кроссворды без вопросов программа не показывает"));
+            return;
+        }
+        fillMissingClues();
         std::stable_sort(crossword_.clues.begin(), crossword_.clues.end(), [](const Clue &a, const Clue &b) {
             return a.across != b.across ? a.across : a.number < b.number;
         });
+    }
+
+    // Every numbered word shows a line in the clue list: its clue; where
+    // another clue goes on into it, a reference to that one; else a mark
+    // that it has none, which the teacher is told of.
+    void fillMissingClues()
+    {
+        const auto direction = [](bool across) {
+            return across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали");
+        };
+        for (const Word &word : crossword_.words) {
+            if (word.number <= 0) {
+                const int row = word.squares.front() / crossword_.width + 1;
+                const int column = word.squares.front() % crossword_.width + 1;
+                crossword_.remarks.push_back({cellPlace(row, column), QStringLiteral("слово %1 отсюда без номера и вопроса")
+                                                                          .arg(direction(word.across))});
+                continue;
+            }
+            auto clue = std::find_if(crossword_.clues.begin(), crossword_.clues.end(), [&](const Clue &c) {
+                return c.number == word.number && c.across == word.across;
+            });
+            if (clue != crossword_.clues.end() && !clue->text.isEmpty())
+                continue;
+            if (clue == crossword_.clues.end())
+                clue = crossword_.clues.insert(crossword_.clues.end(), Clue{word.number, word.across, {}, {}});
+            const auto from = std::find_if(continuations_.begin(), continuations_.end(), [&](const Continuation &c) {
+                return c.number == word.number && c.across == word.across;
+            });
+            if (from != continuations_.end()) {
+                clue->text = QStringLiteral("см. %1 %2").arg(from->fromNumber).arg(direction(from->fromAcross));
+            } else {
+                clue->text = QStringLiteral("(без вопроса)");
+                crossword_.remarks.push_back({cluePlace(word.number, word.across),
+                                              QStringLiteral("у слова нет вопроса; в списке вопросов оно стоит как «(без вопроса)»")});
+            }
+        }
     }
 
     void readExtensions()
@@ -395,6 +520,13 @@ private:
     Crossword crossword_;
     QString block_;
     QString empty_;
+    struct Continuation {
+        int number;  // the word the clue goes on into
+        bool across;
+        int fromNumber;  // the clue's own word
+        bool fromAcross;
+    };
+    std::vector<Continuation> continuations_;
 };
 
 }  // namespace

@@ -1,28 +1,22 @@
 #include "quizfile/plain_text.h"
 
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
 namespace quiz::quizfile {
 
 QString plainText(const QString &html)
 {
-    QString text;
-    text.reserve(html.size());
-    bool inTag = false;
-    for (QChar c : html) {
-        if (c == u'<')
-            inTag = true;
-        else if (c == u'>' && inTag)
-            inTag = false;
-        else if (!inTag)
-            text += c;
-    }
-    if (!text.contains(u'&'))
-        return text;
-    static const std::pair<const char *, const char16_t *> entities[] = {
-        {"&lt;", u"<"}, {"&gt;", u">"}, {"&quot;", u"\""}, {"&nbsp;", u"\u00A0"}, {"&#39;", u"'"}, {"&amp;", u"&"},
-    };
-    for (const auto &[entity, character] : entities)
-        text.replace(QLatin1String(entity), QString::fromUtf16(character));
-    return text;
+    // Most texts have neither markup nor entities: they need no document.
+    if (!html.contains(u'<') && !html.contains(u'&'))
+        return html;
+    // A "<" that opens no tag is a sign of its own ("2 < 3"), which Qt's
+    // HTML reader would take for the start of one.
+    static const QRegularExpression loneLess(QStringLiteral("<(?![A-Za-z/!])"));
+    QString markup = html;
+    markup.replace(loneLess, QStringLiteral("&lt;"));
+    // Qt's own HTML reader knows every named and numeric entity.
+    return QTextDocumentFragment::fromHtml(markup).toPlainText();
 }
 
 }  // namespace quiz::quizfile

@@ -1,6 +1,6 @@
 #pragma once
-// Texts of ipuz files may carry a little HTML (<b>, <i>, &amp;); the window
-// shows plain text.
+// Texts of ipuz files may carry a little HTML (<b>, <i>, <br>) and entities
+// (&amp;, &ndash;, &#039;); the window shows plain text.
 
 #include <QString>
 

@@ -192,6 +192,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
                 layOutForm(crossword, pictures, *loaded.document);
                 loaded.document->folder = folder;
                 checkWiring(loaded.document->program(), faults);
+                loaded.remarks = faultMessages(fileName, crossword.remarks);
                 loaded.crossword = std::move(crossword);
             }
         }
@@ -199,6 +200,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
     if (!faults.empty()) {
         loaded.document.reset();
         loaded.crossword = {};
+        loaded.remarks.clear();
     }
     loaded.faults = faultMessages(fileName, faults);
     return loaded;

@@ -57,6 +57,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    QStringList remarks;                     // the same, for what does not stop the quiz
     Crossword crossword;                     // as read, for writing it anew; empty with faults
 };
 

@@ -44,6 +44,7 @@ int checkOnly(int argc, char **argv, const QString &path)
         printLines(stdout, loaded.faults);
         return 2;
     }
+    printLines(stdout, loaded.remarks);
     printLines(stdout, {QStringLiteral("%1: ошибок нет").arg(path)});
     return 0;
 }
