@@ -203,6 +203,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
         loaded.remarks.clear();
     }
     loaded.faults = faultMessages(fileName, faults);
+    loaded.found = std::move(faults);
     return loaded;
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/quiz_program.h"
 #include "quizfile/crossword.h"
+#include "quizfile/file_fault.h"
 
 #include <QImage>
 #include <QString>
@@ -57,6 +58,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    FileFaults found;                        // the same faults, their places apart
     QStringList remarks;                     // the same, for what does not stop the quiz
     Crossword crossword;                     // as read, for writing it anew; empty with faults
 };

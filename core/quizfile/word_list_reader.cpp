@@ -269,6 +269,9 @@ private:
                 from.push_back(i);
             }
         const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
+        crossword_.freeVariant = variant_;
+        for (const KeywordAnswer &answer : answers_)
+            crossword_.freeAnswers << answer.word;
         for (int k : layout.lonely) {
             const std::size_t i = from[std::size_t(k)];
             fault(answerLines_[i], QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
