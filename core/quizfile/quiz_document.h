@@ -12,7 +12,6 @@
 #include "quizfile/crossword.h"
 #include "quizfile/file_fault.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QImage;
 
 namespace quiz::quizfile {
 
