@@ -12,7 +12,9 @@
 namespace {
 
 // The example quiz files as the quiz player opens them, loaded once and
-// kept for the whole test run.
+// kept for the whole test run. One that does not load is left out here and
+// fails its own test (quizfile_test's opensEveryExample), not every test
+// that runs all programs.
 void addExamples(std::vector<ProgramEntry> &all)
 {
     static std::vector<std::unique_ptr<quiz::quizfile::QuizDocument>> documents;
@@ -20,8 +22,10 @@ void addExamples(std::vector<ProgramEntry> &all)
     for (const char *example : examples) {
         quiz::quizfile::LoadedQuiz loaded =
             quiz::quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example)));
-        if (!loaded.document)
-            qFatal("the example %s does not load: %s", example, qPrintable(loaded.faults.join(u'\n')));
+        if (!loaded.document) {
+            qWarning("the example %s does not load: %s", example, qPrintable(loaded.faults.join(u'\n')));
+            continue;
+        }
         documents.push_back(std::move(loaded.document));
         all.push_back({example, &documents.back()->program()});
     }

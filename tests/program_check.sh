@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one quiz program as a pupil would (start, type, grade, close) under a
 # checker, on the virtual desktop of tools/desktop.sh:
-#   program_check.sh memcheck PROGRAM X Y [BUS [TEMP]]  no memcheck error in
-#                                                       our code
-#   program_check.sh strace   PROGRAM X Y [BUS [TEMP]]  no network socket, no
+#   program_check.sh memcheck PROGRAM X Y [BUS [TEMP [FILE]]]  no memcheck error
+#                                                              in our code
+#   program_check.sh strace   PROGRAM X Y [BUS [TEMP [FILE]]]  no network socket, no
 #                                                       file written outside
 #                                                       the toolkit's caches
 #                                                       and runtime directory,
@@ -12,6 +12,7 @@
 # TEMP: the temporary folder as the program's Qt sees it (QDir::tempPath(),
 # which honours TMPDIR; trigger_point --temp-path), where Qt makes its own
 # runtime folder when it is given none; /tmp by default.
+# FILE: a quiz file the program opens (the quiz player).
 # BUS: the session the program meets, whatever the machine running the check
 # has:
 #   none            no session bus, but one could be autolaunched (dbus-x11)
@@ -27,6 +28,7 @@ shift
 mode=$1 program=$2 x=$3 y=$4 bus=${5:-none} temp=${6:-/tmp}
 # The runtime folder Qt falls back to without XDG_RUNTIME_DIR.
 fallback_runtime=$temp/runtime-$(id -un)
+shift $(($# < 6 ? $# : 6))  # what is left: the file to open, if any
 
 scratch=$(mktemp -d)
 daemon=
@@ -67,7 +69,7 @@ case "$mode" in
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
-"${checker[@]}" "$program" 2>"$scratch/stderr" &
+"${checker[@]}" "$program" "$@" 2>"$scratch/stderr" &
 pid=$!
 window=$(timeout "$patience" xdotool search --sync --onlyvisible --classname "$(basename "$program")" | head -n 1) || {
     echo "the window did not appear"; kill "$pid" 2>/dev/null; cat "$scratch/checker.log"; exit 1; }

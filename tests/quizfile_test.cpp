@@ -9,6 +9,7 @@
 #include "quizfile/form_layout.h"
 #include "quizfile/picture_store.h"
 #include "quizfile/quiz_document.h"
+#include "quizfile/text_decoding.h"
 #include "weather_riddles.h"
 #include "widgets/fault_box.h"
 
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -51,6 +53,11 @@ private Q_SLOTS:
     void readsEveryEncoding();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void namesWhyAFileDoesNotOpen_data();
+    void namesWhyAFileDoesNotOpen();
+    void decodesWindows1251AsTheSystemDoes();
+    void opensEveryExample_data();
+    void opensEveryExample();
     void manyFaultsAreToldInBrief_data();
     void manyFaultsAreToldInBrief();
     void faultBoxFitsTheScreen();
@@ -78,6 +85,7 @@ namespace {
 // A small keyword crossword: the keyword "кот" down, three answers across.
 const QString catWords = QStringLiteral(
     "# кошачий кроссворд\n"
+    "// три ответа\n"
     "Название: Кот\n"
     "Ключевое слово: кот\n"
     "\n"
@@ -179,6 +187,25 @@ QString keyLetters(const QuizProgram &program)
     return letters;
 }
 
+// Where the keyword cells are, "row:column" from 1 in reading order.
+QString keywordCells(const QuizProgram &program)
+{
+    QStringList cells;
+    for (const ControlSpec &control : program.form.controls)
+        if (control.cell && control.cell->keyword)
+            cells << QStringLiteral("%1:%2").arg(control.cell->row).arg(control.cell->column);
+    return cells.join(u' ');
+}
+
+// The seasons crossword with its solution in small letters.
+QString seasonsInSmallLetters(const QString &extra)
+{
+    QString file = seasons(extra);
+    const qsizetype from = file.indexOf(QStringLiteral("\"solution\""));
+    const qsizetype to = file.indexOf(QStringLiteral("\"clues\""));
+    return file.replace(from, to - from, file.mid(from, to - from).toLower());
+}
+
 }  // namespace
 
 
@@ -189,27 +216,41 @@ void QuizFileTest::readsGoodFiles_data()
     QTest::addColumn<QString>("key");    // expected letters in key order
     QTest::addColumn<QString>("clues");  // the clue text beside the grid
     QTest::addColumn<int>("most");       // points to earn
+    QTest::addColumn<QString>("keyword");  // the keyword cells, row:column
 
     // Layout: the keyword column lies where the answer crossing latest
-    // needs it (мост at о), each answer starts so that it crosses there.
+    // needs it (мост at т), each answer starts so that it crosses there.
+    const QString seasonClues = QStringLiteral("По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица");
     QTest::newRow("word list") << utf8(catWords) << "Кот" << "раксонмост"
-                               << "По горизонтали\n1. Ходит задом наперёд.\n2. Бывает ночью.\n3. Через реку." << 10;
+                               << "По горизонтали\n1. Ходит задом наперёд.\n2. Бывает ночью.\n3. Через реку." << 10
+                               << "1:4 2:4 3:4";
     QTest::newRow("word list, keyword across, only the keyword counts")
         << utf8(QStringLiteral("Ключевое слово: да\nНаправление: по горизонтали\nСчитать: ключевое слово\n"
                                "вода - Течёт\nдаль: Далеко\n"))
-        << "" << "да" << "По вертикали\n1. Течёт\n2. Далеко" << 2;
+        << "" << "да" << "По вертикали\n1. Течёт\n2. Далеко" << 2 << "3:1 3:2";
     QTest::newRow("word list, a capital marks a later crossing")
-        << utf8(QStringLiteral("Ключевое слово: а\nмамА — Родная\n")) << "" << "мама" << "По горизонтали\n1. Родная" << 4;
+        << utf8(QStringLiteral("Ключевое слово: аа\nмамА — Родная\nад — Пекло\n")) << "" << "мамаад"
+        << "По горизонтали\n1. Родная\n2. Пекло" << 6 << "1:4 2:4";
+    QTest::newRow("word list, ё crosses е where they are one letter")
+        << utf8(QStringLiteral("Ключевое слово: ее\nЁ и Е: одна буква\nпоЁт — Песню\nёлка — Дерево\n")) << "" << "поётёлка"
+        << "По горизонтали\n1. Песню\n2. Дерево" << 8 << "1:3 2:3";
+    QTest::newRow("word list, wholly in Latin letters")
+        << utf8(QStringLiteral("Ключевое слово: ok\nstop — Стоп\nkey — Ключ\n")) << "" << "stopkey"
+        << "По горизонтали\n1. Стоп\n2. Ключ" << 7 << "1:3 2:3";
     QTest::newRow("ipuz v2, clues as pairs and objects, headings, HTML")
-        << utf8(seasons()) << "Зима" << "зимаоинсторт"
-        << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << 12;
+        << utf8(seasons()) << "Зима" << "зимаоинсторт" << seasonClues << 12 << "1:4";
+    QTest::newRow("ipuz, a letter given in the grid is not graded")
+        << utf8(seasons().replace(QStringLiteral("[[1, 0, 0,"), QStringLiteral(R"([[1, {"cell": 0, "value": "И"}, 0,)")))
+        << "Зима" << "змаоинсторт" << seasonClues << 11 << "1:4";
     QTest::newRow("ipuz v1, whole words count")
         << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "words")")).replace("v2", "v1"))
-        << "Зима" << "зиматортзонтаист" << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица"
-        << 4;
+        << "Зима" << "зиматортзонтаист" << seasonClues << 4 << "1:4";
     QTest::newRow("ipuz, highlighted cells are the keyword")
         << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "keyword")"))) << "Зима" << "а"
-        << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << 1;
+        << seasonClues << 1 << "1:4";
+    QTest::newRow("ipuz, case matters with small letters in the solution")
+        << utf8(seasonsInSmallLetters(QStringLiteral(R"("org.example.crossword_quizzes:case_matters": true)")))
+        << "Зима" << "зимаоинсторт" << seasonClues << 12 << "1:4";
 }
 
 void QuizFileTest::readsGoodFiles()
@@ -219,6 +260,7 @@ void QuizFileTest::readsGoodFiles()
     QFETCH(QString, key);
     QFETCH(QString, clues);
     QFETCH(int, most);
+    QFETCH(QString, keyword);
     const LoadedQuiz loaded = load(file);
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     QCOMPARE(loaded.faults, QStringList());
@@ -227,6 +269,7 @@ void QuizFileTest::readsGoodFiles()
     QCOMPARE(keyLetters(program), key);
     QCOMPARE(mostPoints(program), most);
     QCOMPARE(clueText(program), clues);
+    QCOMPARE(keywordCells(program), keyword);
     QVERIFY(!wiringFault(program));
 }
 
@@ -361,6 +404,18 @@ void QuizFileTest::refusesBadFiles_data()
                                  << "урок.ipuz, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
     QTest::newRow("JSON string not closed") << utf8(QStringLiteral("{\n\"title\": \"Зима}"))
                                             << "урок.ipuz, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
+    QTest::newRow("JSON comma after the last field")
+        << utf8(seasons(ext + "counts\": \"words\",\n"))
+        << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: лишняя запятая перед «}»: после последнего значения "
+           "запятую не ставят";
+    QTest::newRow("JSON comma missing at a line's end")
+        << utf8(seasons(ext + "counts\": \"words\"\n" + ext + "yo_is_ye\": true"))
+        << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: не хватает запятой после значения";
+    QTest::newRow("JSON comma missing in a list")
+        << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\"\n \"#\", 0]")))
+        << "урок.ipuz, строка 3, позиция 73: ошибка в записи JSON: не хватает запятой после значения";
+    QTest::newRow("JSON comma twice") << utf8(QStringLiteral("{\"title\": \"Зима\",, \"kind\": []}"))
+                                      << "урок.ipuz, строка 1, позиция 18: ошибка в записи JSON: лишняя запятая: перед ней нет значения";
     QTest::newRow("not an object") << utf8(QStringLiteral("[1, 2]"))
                                    << "урок.ipuz: файл ipuz — это один объект JSON в фигурных скобках";
     QTest::newRow("other kind") << utf8(seasons().replace(QStringLiteral("crossword#1"), QStringLiteral("sudoku#1")))
@@ -373,6 +428,9 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("rows of another width")
         << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\", 0]")))
         << "урок.ipuz: поле puzzle — не 4 строк по 4 клеток, как сказано в dimensions";
+    QTest::newRow("grid one too wide")
+        << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 26")))
+        << "урок.ipuz: сетка 26 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("clue number not in the grid")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"], [7, "Нет такой"]])")))
         << "урок.ipuz, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
@@ -392,6 +450,38 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("cell without its letter")
         << utf8(seasons().replace(QStringLiteral("\"Р\""), QStringLiteral("null")))
         << "урок.ipuz, клетка в строке 4, столбце 3: у клетки нет ответа в solution";
+    QTest::newRow("a Latin letter in an ipuz answer")
+        << utf8(seasons().replace(QStringLiteral("\"С\""), QStringLiteral("\"C\"")))
+        << "урок.ipuz, вопрос 2 по вертикали: в ответе «АИCТ» 3-я буква — латинская «C», а не русская «С»";
+    QTest::newRow("case matters, the solution in capitals")
+        << utf8(seasons(ext + "case_matters\": true"))
+        << "урок.ipuz, org.example.crossword_quizzes:case_matters: все ответы в solution написаны заглавными буквами, "
+           "а при case_matters: true ученику пришлось бы вписывать заглавные; напишите ответы строчными (заглавными — "
+           "только нужные заглавные буквы) или уберите case_matters";
+    QTest::newRow("a flag that is no true or false") << utf8(seasons(ext + "yo_is_ye\": \"да\""))
+                                                     << "урок.ipuz, org.example.crossword_quizzes:yo_is_ye: бывает true или "
+                                                        "false, а не \"да\"";
+    QTest::newRow("a field of ours misspelt")
+        << utf8(seasons(ext + "Marks\": {\"5\": 4, \"2\": 0}"))
+        << "урок.ipuz: нет поля «org.example.crossword_quizzes:Marks» — может быть, "
+           "«org.example.crossword_quizzes:marks»?";
+    QTest::newRow("a field of ours unknown")
+        << utf8(seasons(ext + "colour\": \"red\""))
+        << "урок.ipuz: нет поля «org.example.crossword_quizzes:colour»: здесь бывают «org.example.crossword_quizzes:counts», "
+           "«org.example.crossword_quizzes:marks», «org.example.crossword_quizzes:grade_caption», "
+           "«org.example.crossword_quizzes:picture», «org.example.crossword_quizzes:case_matters», "
+           "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading», "
+           "«org.example.crossword_quizzes:down_heading», «org.example.crossword_quizzes:restart_caption», "
+           "«org.example.crossword_quizzes:show_mistakes», «org.example.crossword_quizzes:free_variant» или "
+           "«org.example.crossword_quizzes:free_answers»";
+    QTest::newRow("a clue's field of ours misspelt")
+        << utf8(seasons({}, QStringLiteral(R"("Across": [{"number": 1, "clue": "Зима", )") + ext
+                                + QStringLiteral(R"(pictures": "зима.png"}])")))
+        << "урок.ipuz, вопрос 1 по горизонтали: нет поля «org.example.crossword_quizzes:pictures» — может быть, "
+           "«org.example.crossword_quizzes:picture»?";
+    QTest::newRow("marks that are no object") << utf8(seasons(ext + "marks\": [\"5\", 4]"))
+                                              << "урок.ipuz, org.example.crossword_quizzes:marks: оценки пишут в фигурных "
+                                                 "скобках: {\"5\": \"90%\", \"4\": \"70%\", …}, а не [\"5\",4]";
     QTest::newRow("no solution") << utf8(seasons().replace(QStringLiteral("\"solution\""), QStringLiteral("\"answers\"")))
                                  << "урок.ipuz: нет ответов (поле solution): без них нечего проверять";
     QTest::newRow("diagonal clues")
@@ -411,6 +501,18 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("keyword letter in no answer")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\nмышь — в\n"))
         << "урок.txt, строка 4: в ответе «мышь» нет буквы «т» — 3-й буквы ключевого слова";
+    QTest::newRow("a Latin letter in a word-list answer")
+        << utf8(QStringLiteral("Ключевое слово: с\nсoсна — Дерево\n"))
+        << "урок.txt, строка 2: в ответе «сoсна» 2-я буква — латинская «o», а не русская «о»";
+    QTest::newRow("a Latin letter in the keyword")
+        << utf8(QStringLiteral("Ключевое слово: кoт\nрак — а\nсон — б\nмост — в\n"))
+        << "урок.txt, строка 1: в ключевом слове «кoт» 2-я буква — латинская «o», а не русская «о»";
+    QTest::newRow("a Cyrillic letter in a Latin answer")
+        << utf8(QStringLiteral("Ключевое слово: s\nstоp — Стоп\n"))
+        << "урок.txt, строка 2: в ответе «stоp» 3-я буква — русская «о», а не латинская «o»";
+    QTest::newRow("ё is not е for the crossing by default")
+        << utf8(QStringLiteral("Ключевое слово: е\nёлка — Дерево\n"))
+        << "урок.txt, строка 2: в ответе «ёлка» нет буквы «е» — 1-й буквы ключевого слова";
     QTest::newRow("free form, answers that share no letter")
         << utf8(QStringLiteral("Название: Кот\nрак — а\nсон — б\nкит — в\n"))
         << "урок.txt, строка 3: ответ «сон» не пересекается с другими: у него нет с ними общих букв";
@@ -426,25 +528,64 @@ void QuizFileTest::refusesBadFiles_data()
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — а\nсон — б\n"))
         << "урок.txt, строка 1: ключевое слово «кот»: букв в нём — 3, ответов — 2; нужен ответ на каждую букву";
     QTest::newRow("a line of nothing known") << utf8(catWords + QStringLiteral("просто текст\n"))
-                                             << "урок.txt, строка 8: непонятная строка: ответ и вопрос разделяют тире "
+                                             << "урок.txt, строка 9: непонятная строка: ответ и вопрос разделяют тире "
                                                 "(«роса — Утром бусы…»)";
     QTest::newRow("an answer of two words") << utf8(catWords + QStringLiteral("два слова — нет\n"))
-                                            << "урок.txt, строка 8: ответ «два слова» — не одно слово из букв";
+                                            << "урок.txt, строка 9: ответ «два слова» — не одно слово из букв";
+    QTest::newRow("a hyphenated answer") << utf8(QStringLiteral("Ключевое слово: и\nиван-чай — Растение\n"))
+                                         << "урок.txt, строка 2: ответ — одно слово: «иван-чай» с дефисом не годится, "
+                                            "дефис отделил ответ «иван» от вопроса";
+    QTest::newRow("a setting misspelt") << utf8(catWords + QStringLiteral("Оценка: 5 от 90%\n"))
+                                        << "урок.txt, строка 9: нет настройки «Оценка» — может быть, «Оценки»? Если это "
+                                           "ответ, отделите вопрос тире: «оценка — …»";
+    QTest::newRow("a setting by another name") << utf8(QStringLiteral("Заголовок: Кот\n") + catWords)
+                                               << "урок.txt, строка 1: нет настройки «Заголовок» — может быть, "
+                                                  "«Название»? Если это ответ, отделите вопрос тире: «заголовок — …»";
+    QTest::newRow("a setting of two words misspelt") << utf8(catWords + QStringLiteral("Большие буквы: важны\nБольшие букы: да\n"))
+                                                     << "урок.txt, строка 10: нет настройки «Большие букы» — может быть, "
+                                                        "«Большие буквы»?";
+    QTest::newRow("a setting with a dash") << utf8(QStringLiteral("Ключевое слово — кот\n"))
+                                           << "урок.txt, строка 1: после названия настройки ставят двоеточие: "
+                                              "«Ключевое слово: …»";
+    QTest::newRow("a setting given twice")
+        << utf8(catWords + QStringLiteral("Ключевое слово: кит\n"))
+        << "урок.txt, строка 9: настройка «Ключевое слово» уже задана в строке 4";
+    QTest::newRow("capitals: a value of none") << utf8(catWords + QStringLiteral("Большие буквы: чепуха\n"))
+                                               << "урок.txt, строка 9: у настройки «Большие буквы» значения «важны», "
+                                                  "«не важны», «да» или «нет», а не «чепуха»";
+    QTest::newRow("ё and е: a value of none") << utf8(catWords + QStringLiteral("Ё и Е: чепуха\n"))
+                                              << "урок.txt, строка 9: у настройки «Ё и Е» значения «одна буква» или "
+                                                 "«разные буквы», а не «чепуха»";
+    QTest::newRow("direction: a value of none") << utf8(catWords + QStringLiteral("Направление: наискосок\n"))
+                                                << "урок.txt, строка 9: у настройки «Направление» значения «по вертикали», "
+                                                   "«по горизонтали», «вертикально» или «горизонтально», а не «наискосок»";
+    QTest::newRow("counting: a value of none") << utf8(catWords + QStringLiteral("Считать: буквы\n"))
+                                               << "урок.txt, строка 9: у настройки «Считать» значения «все клетки», "
+                                                  "«ключевое слово», «слова» или «целые слова», а не «буквы»";
+    QTest::newRow("a button without a caption") << utf8(catWords + QStringLiteral("Кнопка:\n"))
+                                                << "урок.txt, строка 9: после «Кнопка:» ничего не написано";
     QTest::newRow("word-list marks") << utf8(catWords + QStringLiteral("Оценки: 5 от много, 2 от 0\n"))
-                                     << "урок.txt, строка 8: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
+                                     << "урок.txt, строка 9: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
                                         "100 %, а не «много»";
     QTest::newRow("word-list marks without a score") << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
-                                                     << "урок.txt, строка 8: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
+                                                     << "урок.txt, строка 9: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
     QTest::newRow("answers too long")
         << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
                     .arg(QString(24, u'б'), QString(5, u'б')))
         << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
+    QTest::newRow("answers one too wide")
+        << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nяб — второе\n").arg(QString(24, u'б')))
+        << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
+    QString longKeyword = QStringLiteral("Ключевое слово: %1\n").arg(QString(26, u'а'));
+    for (int i = 0; i < 26; ++i)
+        longKeyword += QStringLiteral("ба — вопрос\n");
+    QTest::newRow("keyword one too long") << utf8(longKeyword)
+                                          << "урок.txt, строка 1: ключевое слово длиннее 25 букв не помещается на экран";
     QTest::newRow("UTF-16 cut in half") << QByteArray("\xFF\xFE\x41\x00\x42")
                                         << "урок.txt: текст в UTF-16 обрывается на половине буквы";
     QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ') << "урок.txt: файл больше 1024 КБ: это не кроссворд";
-    QTest::newRow("empty") << QByteArray()
-                           << "урок.txt: нет ни одного ответа: каждый пишут в своей строке, а после тире — его вопрос "
-                              "(«роса — Утром бусы…»)";
+    QTest::newRow("empty") << QByteArray() << "урок.txt: файл пуст: в нём нет кроссворда";
+    QTest::newRow("only spaces") << QByteArray("\xEF\xBB\xBF \r\n\t\n") << "урок.txt: файл пуст: в нём нет кроссворда";
     QTest::newRow("a grading button's caption too long")
         << utf8(catWords + QStringLiteral("Кнопка: %1\n").arg(QString(41, u'ж')))
         << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
@@ -473,7 +614,8 @@ void QuizFileTest::refusesBadFiles_data()
         << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время \\ud800года\"], [3, \"Угощение\"]], \"Down\": [[1, \"От дождя\"], [2, \"Птица\"]]")))
         << "урок.ipuz, вопрос 1 по горизонтали: в тексте половина пары UTF-16 (U+D800) без второй половины";
     QTest::newRow("a title too long")
-        << utf8(catWords + QStringLiteral("Название: %1\n").arg(QString(500000, u'я')))
+        << utf8(QString(catWords).replace(QStringLiteral("Название: Кот"),
+                                          QStringLiteral("Название: %1").arg(QString(500000, u'я'))))
         << "урок.txt, название: название длиннее 200 знаков";
     QTest::newRow("a given letter too long")
         << utf8(seasons().replace(QStringLiteral("{\"cell\": 2,"), QStringLiteral("{\"cell\": 2, \"value\": \"%1\",").arg(QString(500000, u'я'))))
@@ -498,6 +640,70 @@ void QuizFileTest::refusesBadFiles()
     QVERIFY(!loaded.document);
     QVERIFY(!loaded.faults.isEmpty());
     QCOMPARE(loaded.faults.front(), message);
+}
+
+void QuizFileTest::namesWhyAFileDoesNotOpen_data()
+{
+    QTest::addColumn<QString>("name");  // in a scratch folder: "пусто.ipuz" empty, "папка" a folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "нет.crossword" << "нет.crossword: такого файла нет";
+    QTest::newRow("a folder") << "папка" << "папка: это папка, а не файл кроссворда";
+    QTest::newRow("empty") << "пусто.ipuz" << "пусто.ipuz: файл пуст: в нём нет кроссворда";
+    QTest::newRow("unreadable") << "закрыт.crossword" << "закрыт.crossword: файл не читается: нет права его читать";
+}
+
+void QuizFileTest::namesWhyAFileDoesNotOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("папка")));
+    QFile empty(scratch.filePath(QStringLiteral("пусто.ipuz")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile closed(scratch.filePath(QStringLiteral("закрыт.crossword")));
+    QVERIFY(closed.open(QIODevice::WriteOnly) && closed.write(utf8(catWords)) > 0);
+    closed.close();
+    QVERIFY(closed.setPermissions({}));
+    if (name == QStringLiteral("закрыт.crossword") && closed.open(QIODevice::ReadOnly))
+        QSKIP("whoever runs the tests reads any file (root)");
+    QCOMPARE(loadQuizFile(scratch.filePath(name)).faults, QStringList{message});
+}
+
+void QuizFileTest::decodesWindows1251AsTheSystemDoes()
+{
+    // Every byte as the system's own decoder reads it, where it has one.
+    QStringDecoder system("windows-1251");
+    if (!system.isValid())
+        QSKIP("the toolkit has no decoder for Windows-1251 here");
+    QByteArray bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += char(byte);
+    const QString ours = fromWindows1251(bytes);
+    const QString theirs = system.decode(bytes);
+    QCOMPARE(theirs.size(), qsizetype(256));
+    for (int byte = 0; byte < 256; ++byte)
+        QVERIFY2(ours[byte] == theirs[byte],
+                 qPrintable(QStringLiteral("byte %1: U+%2, not U+%3")
+                                .arg(byte, 2, 16, QChar(u'0'))
+                                .arg(ours[byte].unicode(), 4, 16, QChar(u'0'))
+                                .arg(theirs[byte].unicode(), 4, 16, QChar(u'0'))));
+}
+
+void QuizFileTest::opensEveryExample_data()
+{
+    // Each example on its own row, so that a broken one names itself.
+    QTest::addColumn<QString>("path");
+    const QDir examples(QStringLiteral(QUIZ_EXAMPLES_DIR));
+    for (const QString &name : examples.entryList(QDir::Files))
+        QTest::newRow(qPrintable(name)) << examples.filePath(name);
+}
+
+void QuizFileTest::opensEveryExample()
+{
+    QFETCH(QString, path);
+    const LoadedQuiz loaded = loadQuizFile(path);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
 }
 
 void QuizFileTest::manyFaultsAreToldInBrief_data()
@@ -641,6 +847,20 @@ void QuizFileTest::gradesAsTheFileSays_data()
     QTest::newRow("whole words")
         << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
         << "зимаТОРXзонтаисX" << "3";
+    // The first word wrong, the three after it right.
+    QTest::newRow("whole words, each counted")
+        << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
+        << "зXматортзонтаист" << "4";
+    // The answers are the words, not the letter pairs neighbouring answers
+    // make: one of three right is one point.
+    QTest::newRow("whole words of a word list")
+        << utf8(catWords + QStringLiteral("Считать: слова\nОценки: 5 от 3, 4 от 2, 3 от 1, 2 от 0\n")) << "рак......."
+        << "3";
+    QTest::newRow("capitals matter where the file says yes")
+        << utf8(catWords + QStringLiteral("Большие буквы: да\n")) << "РАКСОНМОСТ" << "2";
+    QTest::newRow("ё is е where case matters too")
+        << utf8(QStringLiteral("Ключевое слово: е\nБольшие буквы: важны\nЁ и Е: одна буква\nель — Дерево\n")) << "ёль"
+        << "5";
     QTest::newRow("keyword cells only")
         << utf8(seasons(ext + "counts\": \"keyword\"")) << "а" << "5";
 }
@@ -945,7 +1165,7 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
 
 void QuizFileTest::playsAFreeFormList_data()
 {
-    QTest::addColumn<QString>("extra");  // lines added at the example's end
+    QTest::addColumn<QString>("extra");  // a setting line in place of the example's own
     QTest::addColumn<int>("most");       // points to earn; 0: one per cell
 
     QTest::newRow("as the example is") << QString() << 10;
@@ -962,7 +1182,13 @@ void QuizFileTest::playsAFreeFormList()
     QFile example(QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword"));
     QVERIFY(example.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(example.readAll());
-    const LoadedQuiz loaded = load(utf8(text + extra));
+    QString changed = text;
+    if (!extra.isEmpty())  // a setting is given once
+        changed.replace(QRegularExpression(QStringLiteral("^%1:.*$").arg(extra.section(u':', 0, 0)),
+                                           QRegularExpression::MultilineOption),
+                        extra.trimmed());
+    QVERIFY(extra.isEmpty() || changed != text);
+    const LoadedQuiz loaded = load(utf8(changed));
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     const QuizProgram &program = loaded.document->program();
     const QString clues = clueText(program);

@@ -108,6 +108,7 @@ void WiringTest::faultIsNamed()
     if (!controls.empty())
         program.form.controls = controls;
     const WiringFault fault = wiringFault(program);
+    QCOMPARE(bool(fault), !field.isEmpty());  // every fault has its kind
     QCOMPARE(QString::fromLatin1(fault.field.data(), fault.field.size()), field);
     QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
     QCOMPARE(fault.number, number);

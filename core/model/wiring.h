@@ -10,21 +10,39 @@
 #include "model/quiz_program.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace quiz {
 
-// What does not fit in a program's wiring: the field, the name it gives (or
-// the number of the score or band), and why. No field: nothing is wrong.
+// Which kind of fault a wiring has, for code that tells them apart (a quiz
+// file's messages); the text beside it is for the programmer.
+enum class WiringProblem : std::uint8_t {
+    None,
+    WrongControl,      // the wiring names a control that is missing or of the wrong kind
+    NameTwice,
+    ParentNoFrame,
+    TabIndexOnImage,
+    TabIndexMissing,
+    TabIndexGap,
+    TabIndexTwice,
+    ScoreWithoutMark,  // number: the score
+    BandNeverReached,  // number: the band, counted from 0
+};
+
+// What does not fit in a program's wiring: its kind, the field, the name it
+// gives (or the number of the score or band), and why. No kind: nothing is
+// wrong.
 struct WiringFault {
+    WiringProblem code = WiringProblem::None;
     std::string_view field;
     std::string_view name;
     std::string_view problem;
     int number = -1;
 
-    constexpr explicit operator bool() const { return !field.empty(); }
+    constexpr explicit operator bool() const { return code != WiringProblem::None; }
 };
 
 namespace detail {
@@ -46,17 +64,17 @@ constexpr WiringFault controlFault(const QuizProgram &program)
     using enum ControlKind;
     const FormSpec &form = program.form;
     if (!detail::isKind(form, program.gradeTrigger, CommandButton, Image))
-        return {"gradeTrigger", program.gradeTrigger, "names no CommandButton or Image"};
+        return {WiringProblem::WrongControl, "gradeTrigger", program.gradeTrigger, "names no CommandButton or Image"};
     if (!detail::isKind(form, program.markDisplay, Label, TextBox))
-        return {"markDisplay", program.markDisplay, "names no Label or TextBox"};
+        return {WiringProblem::WrongControl, "markDisplay", program.markDisplay, "names no Label or TextBox"};
     if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
-        return {"exitControl", program.exitControl, "names no CommandButton"};
+        return {WiringProblem::WrongControl, "exitControl", program.exitControl, "names no CommandButton"};
     if (!program.restartControl.empty()
         && !detail::isKind(form, program.restartControl, CommandButton, CommandButton))
-        return {"restartControl", program.restartControl, "names no CommandButton"};
+        return {WiringProblem::WrongControl, "restartControl", program.restartControl, "names no CommandButton"};
     for (const CellCheck &check : program.answerKey)
         if (!detail::isKind(form, check.cell, TextBox, TextBox))
-            return {"answerKey", check.cell, "names no TextBox"};
+            return {WiringProblem::WrongControl, "answerKey", check.cell, "names no TextBox"};
     return {};
 }
 
@@ -70,17 +88,18 @@ constexpr WiringFault formFault(const FormSpec &form)
         const ControlSpec &control = controls[i];
         for (std::size_t j = 0; j < i; ++j)
             if (controls[j].name == control.name && controls[j].arrayIndex == control.arrayIndex)
-                return {"name", control.name, "is given to more than one control"};
+                return {WiringProblem::NameTwice, "name", control.name, "is given to more than one control"};
         if (control.parent != windowParent) {
             const ControlSpec *parent = findControl(form, control.parent);
             if (!parent || parent->kind != ControlKind::Frame)
-                return {"parent", control.name, "of this control names no Frame"};
+                return {WiringProblem::ParentNoFrame, "parent", control.name, "of this control names no Frame"};
         }
         const bool takesNoTabIndex = control.kind == ControlKind::Image || control.kind == ControlKind::Shape;
         if (takesNoTabIndex && control.tabIndex)
-            return {"tabIndex", control.name, "is given to an Image or Shape, which takes no focus"};
+            return {WiringProblem::TabIndexOnImage, "tabIndex", control.name,
+                    "is given to an Image or Shape, which takes no focus"};
         if (!takesNoTabIndex && !control.tabIndex)
-            return {"tabIndex", control.name, "is missing on this control"};
+            return {WiringProblem::TabIndexMissing, "tabIndex", control.name, "is missing on this control"};
     }
     return {};
 }
@@ -100,9 +119,10 @@ constexpr WiringFault tabIndexFault(const FormSpec &form)
                 holder = control.name;
             }
         if (holders == 0)
-            return {"tabIndex", {}, "is given to no control: the tab indexes have a gap", int(wanted)};
+            return {WiringProblem::TabIndexGap, "tabIndex", {}, "is given to no control: the tab indexes have a gap",
+                    int(wanted)};
         if (holders > 1)
-            return {"tabIndex", holder, "is given to more than one control", int(wanted)};
+            return {WiringProblem::TabIndexTwice, "tabIndex", holder, "is given to more than one control", int(wanted)};
     }
     return {};
 }
@@ -115,14 +135,15 @@ constexpr WiringFault scaleFault(const QuizProgram &program)
     const int maximum = mostPoints(program);
     for (int score = 0; score <= maximum; ++score)
         if (!gradeFor(program.gradeScale, score))
-            return {"gradeScale", {}, "gives this score no mark", score};
+            return {WiringProblem::ScoreWithoutMark, "gradeScale", {}, "gives this score no mark", score};
     for (std::size_t band = 0; band < program.gradeScale.size(); ++band) {
         bool decides = false;
         for (int score = 0; score <= maximum && !decides; ++score)
             decides = gradeFor(program.gradeScale.first(band + 1), score)
                       && !gradeFor(program.gradeScale.first(band), score);
         if (!decides)
-            return {"gradeScale", {}, "has this band (counted from 0), which no score reaches", int(band)};
+            return {WiringProblem::BandNeverReached, "gradeScale", {},
+                    "has this band (counted from 0), which no score reaches", int(band)};
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "quizfile/form_layout.h"
 
-#include "quizfile/marks.h"
+#include "quizfile/grading_policy.h"
 
 #include <algorithm>
 
@@ -101,8 +101,7 @@ public:
         addGridWords(clues.lineOf);
         for (const ControlSpec &block : blocks_)
             add(block);
-        addKey();
-        addBands();
+        addGrading();
         const int gridRight = gridLeft_ + crossword_.width * pitch_ + 15;
         const int gridBottom = gridTop_ + crossword_.height * pitch_ + 15;
 
@@ -349,61 +348,21 @@ private:
         document_.assembled.showMistakes = crossword_.showMistakes;
     }
 
-    // The cell's letter as a pupil types it: in small letters unless case
-    // matters (the comparison forgives capitals then anyway).
-    void addCheck(const Placed &cell)
+    // The grading policy's checks, each on the cell laid out for its square.
+    void addGrading()
     {
-        const QString &letter = crossword_.at(cell.row, cell.column).letter;
-        document_.key.push_back({cell.name, document_.keep(crossword_.caseMatters ? letter : letter.toLower())});
-    }
-
-    void addKey()
-    {
-        for (const Placed &cell : cells_) {
-            const Square &square = crossword_.at(cell.row, cell.column);
-            if (!square.given.isEmpty())
-                continue;
-            if (crossword_.counting == Counting::KeywordCells && !square.keyword)
-                continue;
-            if (crossword_.counting != Counting::WholeWords)
-                addCheck(cell);
-        }
-        if (crossword_.counting == Counting::WholeWords)
-            addWords();
+        const GradingPolicy policy = gradingPolicy(crossword_);
+        std::vector<std::string_view> cellAt(crossword_.squares.size());
+        for (const Placed &cell : cells_)
+            cellAt[std::size_t(cell.row * crossword_.width + cell.column)] = cell.name;
+        for (const GradedSquare &graded : policy.key)
+            document_.key.push_back({cellAt[std::size_t(graded.square)], document_.keep(graded.letter)});
+        document_.wordRuns = policy.words;
+        for (const MarkFrom &band : policy.marks)
+            document_.bands.push_back({.low = band.least, .grade = document_.keep(band.mark)});
         document_.assembled.answerKey = document_.key;
-        document_.assembled.scoring = {.comparison = comparison(), .words = document_.wordRuns};
-    }
-
-    // Capitals count as small letters unless case matters; ё and е are one
-    // letter where the file says so.
-    Comparison comparison() const
-    {
-        using enum Comparison;
-        if (crossword_.caseMatters)
-            return crossword_.yoIsYe ? YoIsYe : Exact;
-        return crossword_.yoIsYe ? IgnoreCaseYoIsYe : IgnoreCase;
-    }
-
-    // Each answer of the crossword is a word: its ungiven cells earn its
-    // point together.
-    void addWords()
-    {
-        for (const Word &word : crossword_.words) {
-            int graded = 0;
-            for (const int index : word.squares) {
-                const int row = index / crossword_.width;
-                const int column = index % crossword_.width;
-                if (!crossword_.at(row, column).given.isEmpty())
-                    continue;
-                for (const Placed &cell : cells_)
-                    if (cell.row == row && cell.column == column) {
-                        addCheck(cell);
-                        ++graded;
-                    }
-            }
-            if (graded > 0)
-                document_.wordRuns.push_back(graded);
-        }
+        document_.assembled.scoring = {.comparison = policy.comparison, .words = document_.wordRuns};
+        document_.assembled.gradeScale = document_.bands;
     }
 
     // The words as the pupil fills them: each one's cells in order, its clue
@@ -438,22 +397,6 @@ private:
             document_.words.push_back(placed);
         }
         document_.assembled.words = document_.words;
-    }
-
-    void addBands()
-    {
-        // The teacher's own bands as written, where one that no score
-        // reaches is a fault; the default ones fitted to a small quiz.
-        const int most = mostPoints(document_.assembled);
-        std::vector<MarkBand> marks = crossword_.marks;
-        if (marks.empty()) {
-            marks = defaultMarks();
-            dropUnreachableBands(marks, most);
-        }
-        sortBands(marks, most);
-        for (const MarkBand &band : marks)
-            document_.bands.push_back({.low = leastPoints(band, most), .grade = document_.keep(band.mark)});
-        document_.assembled.gradeScale = document_.bands;
     }
 
     const Crossword &crossword_;

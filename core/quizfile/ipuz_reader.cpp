@@ -1,11 +1,13 @@
 #include "quizfile/ipuz_reader.h"
 
 #include "quizfile/grid_words.h"
-
 #include "quizfile/json_keys.h"
+#include "quizfile/json_syntax.h"
+#include "quizfile/letter_checks.h"
 #include "quizfile/marks.h"
 #include "quizfile/one_cell_letters.h"
 #include "quizfile/plain_text.h"
+#include "quizfile/setting_names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,50 +27,6 @@ namespace {
 QString extension(const char *name)
 {
     return QString::fromLatin1(extensionPrefix) + QLatin1String(name);
-}
-
-// What the JSON parser found, for a teacher.
-QString jsonProblem(QJsonParseError::ParseError error)
-{
-    switch (error) {
-    case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("объект не закрыт: не хватает «}»");
-    case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("нет двоеточия после имени поля");
-    case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("список не закрыт: не хватает «]»");
-    case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("нет запятой между значениями");
-    case QJsonParseError::UnterminatedString:
-        return QStringLiteral("текст в кавычках не закрыт");
-    case QJsonParseError::IllegalNumber:
-    case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("неверное число");
-    case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("неверный знак после «\\»");
-    case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("неверная буква в тексте");
-    case QJsonParseError::DeepNesting:
-        return QStringLiteral("слишком много вложенных скобок");
-    case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("лишний текст после конца");
-    default:
-        return QStringLiteral("непонятное значение");
-    }
-}
-
-// Line and column (from 1) of a byte offset in the UTF-8 text.
-FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
-{
-    const QString before = QString::fromUtf8(utf8.left(qMax(0, offset)));
-    const int line = int(before.count(u'\n')) + 1;
-    const int column = int(before.size() - (before.lastIndexOf(u'\n') + 1)) + 1;
-    return {linePlace(line, column), what};
-}
-
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 // ipuz files are often written wrapped for a web page, as ipuz({ … }), as
@@ -134,6 +92,7 @@ public:
         readSolution();
         crossword_.words = gridWords(crossword_);
         numberIfUnnumbered();
+        checkWordScripts(crossword_, faults_);
         readClues();
         readExtensions();
         return std::move(crossword_);
@@ -381,6 +340,7 @@ private:
             const QJsonObject object = entry.toObject();
             number = object[QLatin1String("number")];
             clue.text = scalarText(object[QLatin1String("clue")]);
+            checkExtensionNames(object, {QStringLiteral("picture")}, cluePlace(scalarText(number).toInt(), across));
             clue.picture = object[extension("picture")].toString();
             const QString enumeration = scalarText(object[QLatin1String("enumeration")]).trimmed();
             if (root_[QLatin1String("showenumerations")].toBool() && !enumeration.isEmpty())
@@ -439,6 +399,67 @@ private:
         });
     }
 
+    // A value of this program's own fields as it is written in the file.
+    static QString written(const QJsonValue &value)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).chopped(1).mid(1);
+    }
+
+    // Every name under this program's prefix is one it reads: a slip
+    // («…:Marks») would otherwise be passed over without a word.
+    void checkExtensionNames(const QJsonObject &object, const QStringList &known, const QString &place)
+    {
+        const QString prefix = QString::fromLatin1(extensionPrefix);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString name = it.key().mid(prefix.size());
+            if (!it.key().startsWith(prefix) || known.contains(name))
+                continue;
+            const QString meant = closestName(name, known);
+            QStringList fields;
+            for (const QString &field : known)
+                fields << prefix + field;
+            fault(place, meant.isEmpty() ? QStringLiteral("нет поля «%1»: здесь бывают %2").arg(it.key(), listOfValues(fields))
+                                         : QStringLiteral("нет поля «%1» — может быть, «%2»?").arg(it.key(), prefix + meant));
+        }
+    }
+
+    // A text field: absent, or text in quotes.
+    QString textField(const char *name)
+    {
+        const QJsonValue value = root_[extension(name)];
+        if (!value.isUndefined() && !value.isString())
+            fault(extension(name), QStringLiteral("нужен текст в кавычках, а не %1").arg(written(value)));
+        return value.toString();
+    }
+
+    // A yes-or-no field: absent (no), true or false.
+    bool flagField(const char *name)
+    {
+        const QJsonValue value = root_[extension(name)];
+        if (!value.isUndefined() && !value.isBool())
+            fault(extension(name), QStringLiteral("бывает true или false, а не %1").arg(written(value)));
+        return value.toBool(false);
+    }
+
+    // Crossword editors save every answer in capitals: where case matters,
+    // no pupil typing small letters could be right, so such a solution is
+    // refused rather than read as demanding capitals everywhere.
+    void checkSolutionCase()
+    {
+        bool anyCapital = false;
+        bool anySmall = false;
+        for (const Square &square : crossword_.squares)
+            for (QChar c : square.letter) {
+                anyCapital = anyCapital || c.isUpper();
+                anySmall = anySmall || c.isLower();
+            }
+        if (anyCapital && !anySmall)
+            fault(extension("case_matters"),
+                  QStringLiteral("все ответы в solution написаны заглавными буквами, а при case_matters: true ученику "
+                                 "пришлось бы вписывать заглавные; напишите ответы строчными (заглавными — только "
+                                 "нужные заглавные буквы) или уберите case_matters"));
+    }
+
     // Every numbered word shows a line in the clue list: its clue; where
     // another clue goes on into it, a reference to that one; else a mark
     // that it has none, which the teacher is told of.
@@ -477,6 +498,12 @@ private:
 
     void readExtensions()
     {
+        checkExtensionNames(root_, {QStringLiteral("counts"), QStringLiteral("marks"), QStringLiteral("grade_caption"),
+                                    QStringLiteral("picture"), QStringLiteral("case_matters"), QStringLiteral("yo_is_ye"),
+                                    QStringLiteral("across_heading"), QStringLiteral("down_heading"),
+                                    QStringLiteral("restart_caption"), QStringLiteral("show_mistakes"),
+                                    QStringLiteral("free_variant"), QStringLiteral("free_answers")},
+                            {});
         const QJsonValue counts = root_[extension("counts")];
         if (!counts.isUndefined()) {
             const QString text = counts.toString();
@@ -489,7 +516,8 @@ private:
             else
                 fault(extension("counts"), QStringLiteral("«%1» — не cells, keyword или words").arg(scalarText(counts)));
         }
-        const QJsonObject marks = root_[extension("marks")].toObject();
+        const QJsonValue marksValue = root_[extension("marks")];
+        const QJsonObject marks = marksValue.toObject();
         for (auto it = marks.begin(); it != marks.end() && !enoughFaults(faults_); ++it) {
             QString problem;
             if (const auto band = readMarkBand(it.key(), scalarText(it.value()), problem))
@@ -497,16 +525,22 @@ private:
             else
                 fault(extension("marks"), problem);
         }
-        if (root_.contains(extension("marks")) && marks.isEmpty())
+        if (!marksValue.isUndefined() && !marksValue.isObject())
+            fault(extension("marks"),
+                  QStringLiteral("оценки пишут в фигурных скобках: {\"5\": \"90%\", \"4\": \"70%\", …}, а не %1")
+                      .arg(written(marksValue)));
+        else if (!marksValue.isUndefined() && marks.isEmpty())
             fault(extension("marks"), QStringLiteral("оценок нет"));
-        if (const QString caption = root_[extension("grade_caption")].toString().trimmed(); !caption.isEmpty())
+        if (const QString caption = textField("grade_caption").trimmed(); !caption.isEmpty())
             crossword_.gradeCaption = caption;
-        if (const QJsonValue restart = root_[extension("restart_caption")]; !restart.isUndefined())
-            crossword_.restartCaption = restart.toString().trimmed();
-        crossword_.showMistakes = root_[extension("show_mistakes")].toBool(false);
-        crossword_.picture = root_[extension("picture")].toString();
-        crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
-        crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);
+        if (root_.contains(extension("restart_caption")))
+            crossword_.restartCaption = textField("restart_caption").trimmed();
+        crossword_.showMistakes = flagField("show_mistakes");
+        crossword_.picture = textField("picture");
+        crossword_.caseMatters = flagField("case_matters");
+        crossword_.yoIsYe = flagField("yo_is_ye");
+        if (crossword_.caseMatters)
+            checkSolutionCase();
         crossword_.freeVariant = std::max(0, root_[extension("free_variant")].toInt(0));
         for (const QJsonValue &answer : root_[extension("free_answers")].toArray())
             crossword_.freeAnswers << answer.toString();
@@ -514,7 +548,7 @@ private:
         // stay the plain Across and Down every reader knows.
         for (auto [name, heading] : {std::pair{"across_heading", &crossword_.acrossHeading},
                                      std::pair{"down_heading", &crossword_.downHeading}})
-            if (const QString text = plainText(root_[extension(name)].toString()).trimmed(); !text.isEmpty())
+            if (const QString text = plainText(textField(name)).trimmed(); !text.isEmpty())
                 *heading = text;
     }
 
@@ -542,9 +576,7 @@ Crossword readIpuz(const QString &text, FileFaults &faults)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
-        // The parser's offset lies just past the character it stumbled on.
-        faults.push_back(syntaxFault(utf8, int(error.offset) - 1,
-                                     QStringLiteral("ошибка в записи JSON: %1").arg(jsonProblem(error.error))));
+        faults.push_back(jsonSyntaxFault(utf8, error));
         return {};
     }
     if (const auto repeated = firstRepeatedKey(utf8)) {

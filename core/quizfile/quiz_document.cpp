@@ -36,6 +36,11 @@ QuizDocument::~QuizDocument()
 
 namespace {
 
+QString tooLargeFault()
+{
+    return QStringLiteral("файл больше %1 КБ: это не кроссворд").arg(largestFileBytes / 1024);
+}
+
 constexpr qsizetype longestCaption = 40;
 constexpr qsizetype longestClue = 1000;
 constexpr qsizetype longestTitle = 200;
@@ -113,11 +118,11 @@ void checkWiring(const QuizProgram &program, FileFaults &faults)
     if (!fault)
         return;
     const QString place = QStringLiteral("оценки");
-    if (fault.field == "gradeScale" && fault.problem.find("no mark") != std::string_view::npos)
+    if (fault.code == WiringProblem::ScoreWithoutMark)
         faults.push_back({place, QStringLiteral("при %1 баллах из %2 не ставится никакая оценка")
                                      .arg(fault.number)
                                      .arg(mostPoints(program))});
-    else if (fault.field == "gradeScale")
+    else if (fault.code == WiringProblem::BandNeverReached)
         faults.push_back({place, QStringLiteral("оценку «%1» нельзя получить ни при каком числе баллов из %2")
                                      .arg(QString::fromStdU16String(
                                          std::u16string(program.gradeScale[std::size_t(fault.number)].grade)))
@@ -187,11 +192,13 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
     FileFaults faults;
     LoadedQuiz loaded;
     if (bytes.size() > largestFileBytes) {
-        faults.push_back({{}, QStringLiteral("файл больше %1 КБ: это не кроссворд").arg(largestFileBytes / 1024)});
+        faults.push_back({{}, tooLargeFault()});
     } else {
         const DecodedText decoded = decodeQuizText(bytes);
         if (!decoded.fault.isEmpty())
             faults.push_back({decoded.place, decoded.fault});
+        else if (decoded.text.trimmed().isEmpty())
+            faults.push_back({{}, QStringLiteral("файл пуст: в нём нет кроссворда")});
         else {
             Crossword crossword = readCrossword(fileName, decoded.text, faults);
             if (faults.empty())
@@ -222,12 +229,25 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
 LoadedQuiz loadQuizFile(const QString &path)
 {
     const QFileInfo info(path);
+    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+    const auto refused = [&name](const QString &what) {
+        LoadedQuiz loaded;
+        loaded.found = {{{}, what}};
+        loaded.faults = faultMessages(name, loaded.found);
+        return loaded;
+    };
+    if (!info.exists())
+        return refused(QStringLiteral("такого файла нет"));
+    if (info.isDir())
+        return refused(QStringLiteral("это папка, а не файл кроссворда"));
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}, {}};
+    if (!info.isFile())
+        return refused(QStringLiteral("это не файл с текстом, а устройство или канал"));
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(info.isReadable() ? QStringLiteral("файл не читается: его держит другая программа или диск неисправен")
+                                         : QStringLiteral("файл не читается: нет права его читать"));
     if (file.size() > largestFileBytes)
-        return {nullptr, faultMessages(info.fileName(), {{{}, QStringLiteral("файл больше %1 КБ: это не кроссворд")
-                                                                   .arg(largestFileBytes / 1024)}}), {}};
+        return refused(tooLargeFault());
     return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());
 }
 

@@ -2,20 +2,113 @@
 
 #include "quizfile/free_crossword.h"
 #include "quizfile/keyword_layout.h"
+#include "quizfile/letter_checks.h"
 #include "quizfile/marks.h"
 #include "quizfile/one_cell_letters.h"
+#include "quizfile/setting_names.h"
 
+#include <map>
 
 namespace quiz::quizfile {
 
 namespace {
 
-// A setting's name as the teacher may write it: any case, any spaces, ё or е.
-QString settingName(const QString &text)
+// A name or value as the teacher may write it: any case, any spaces, ё or
+// е, a full stop at the end.
+QString folded(const QString &text)
 {
     QString name = text.simplified().toLower();
     name.replace(u'ё', u'е');
+    while (name.endsWith(u'.') || name.endsWith(u';'))
+        name.chop(1);
     return name;
+}
+
+enum class Setting {
+    Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Restart, ShowMistakes, Picture, Variant
+};
+
+// The setting lines as the guide lists them: the names each is read by
+// (the first as the guide writes it), and names teachers write instead,
+// which are answered with the right one rather than read.
+struct SettingLine {
+    Setting setting;
+    QStringList names;
+    QStringList mistakes;
+};
+
+const std::vector<SettingLine> &settingLines()
+{
+    static const std::vector<SettingLine> lines{
+        {Setting::Title, {QStringLiteral("Название")}, {QStringLiteral("Заголовок")}},
+        {Setting::Keyword, {QStringLiteral("Ключевое слово")}, {}},
+        {Setting::Direction, {QStringLiteral("Направление"), QStringLiteral("Ключевое слово идёт")}, {}},
+        {Setting::Counting, {QStringLiteral("Считать"), QStringLiteral("Оценивать")}, {QStringLiteral("Считаются")}},
+        {Setting::Marks, {QStringLiteral("Оценки")}, {QStringLiteral("Отметки"), QStringLiteral("Баллы")}},
+        {Setting::Capitals, {QStringLiteral("Большие буквы"), QStringLiteral("Регистр")},
+         {QStringLiteral("Заглавные буквы"), QStringLiteral("Заглавные")}},
+        {Setting::YoAndYe, {QStringLiteral("Ё и Е")}, {QStringLiteral("Е и Ё")}},
+        {Setting::Caption, {QStringLiteral("Кнопка")}, {QStringLiteral("Надпись на кнопке")}},
+        {Setting::Restart, {QStringLiteral("Заново")}, {}},
+        {Setting::ShowMistakes, {QStringLiteral("Показывать ошибки")}, {QStringLiteral("Ошибки")}},
+        {Setting::Picture, {QStringLiteral("Картинка")}, {QStringLiteral("Рисунок"), QStringLiteral("Изображение")}},
+        {Setting::Variant, {QStringLiteral("Вариант")}, {}},
+    };
+    return lines;
+}
+
+const SettingLine *settingNamed(const QString &name)
+{
+    for (const SettingLine &line : settingLines())
+        for (const QString &known : line.names)
+            if (folded(known) == folded(name))
+                return &line;
+    return nullptr;
+}
+
+// The setting a left part of a line is a slip of, by the name it should have.
+QString meantSetting(const QString &name)
+{
+    QStringList names;
+    for (const SettingLine &line : settingLines())
+        for (const QString &known : line.names + line.mistakes)
+            names << folded(known);
+    const QString closest = closestName(folded(name), names);
+    for (const SettingLine &line : settingLines())
+        for (const QString &known : line.names + line.mistakes)
+            if (!closest.isEmpty() && folded(known) == closest)
+                return line.names.front();
+    return {};
+}
+
+// The values a choosing setting takes, each with what it means.
+struct Choice {
+    Setting setting;
+    QString value;
+    int meaning;
+};
+
+const std::vector<Choice> &choices()
+{
+    static const std::vector<Choice> all{
+        {Setting::Direction, QStringLiteral("по вертикали"), 1},
+        {Setting::Direction, QStringLiteral("по горизонтали"), 0},
+        {Setting::Direction, QStringLiteral("вертикально"), 1},
+        {Setting::Direction, QStringLiteral("горизонтально"), 0},
+        {Setting::Counting, QStringLiteral("все клетки"), int(Counting::EveryCell)},
+        {Setting::Counting, QStringLiteral("ключевое слово"), int(Counting::KeywordCells)},
+        {Setting::Counting, QStringLiteral("слова"), int(Counting::WholeWords)},
+        {Setting::Counting, QStringLiteral("целые слова"), int(Counting::WholeWords)},
+        {Setting::Capitals, QStringLiteral("важны"), 1},
+        {Setting::Capitals, QStringLiteral("не важны"), 0},
+        {Setting::Capitals, QStringLiteral("да"), 1},
+        {Setting::Capitals, QStringLiteral("нет"), 0},
+        {Setting::YoAndYe, QStringLiteral("одна буква"), 1},
+        {Setting::YoAndYe, QStringLiteral("разные буквы"), 0},
+        {Setting::ShowMistakes, QStringLiteral("да"), 1},
+        {Setting::ShowMistakes, QStringLiteral("нет"), 0},
+    };
+    return all;
 }
 
 bool isWord(const QString &text)
@@ -28,14 +121,30 @@ bool isWord(const QString &text)
     return true;
 }
 
-// Where the answer ends and its clue begins: the first dash (long, short or
-// a hyphen) or colon; -1 where there is none.
-qsizetype separatorAt(const QString &line)
+bool isDash(QChar c)
 {
-    for (qsizetype i = 0; i < line.size(); ++i)
-        if (line[i] == u'—' || line[i] == u'–' || line[i] == u'-' || line[i] == u':')
+    return c == u'—' || c == u'–' || c == u'-';
+}
+
+// Where the answer ends and its clue begins: the first dash (long, short or
+// a hyphen) or colon from `from` on; -1 where there is none.
+qsizetype separatorAt(const QString &line, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < line.size(); ++i)
+        if (isDash(line[i]) || line[i] == u':')
             return i;
     return -1;
+}
+
+// A hyphen between two letters ("иван-чай — …") joins a word rather than
+// separating it from its clue where one more word and a separator follow.
+bool joinsAWord(const QString &line, qsizetype separator)
+{
+    if (line[separator] != u'-' || separator == 0 || !line[separator - 1].isLetter())
+        return false;
+    const qsizetype next = separatorAt(line, separator + 1);
+    return next > separator + 1 && isWord(line.mid(separator + 1, next - separator - 1).trimmed())
+           && line[separator + 1].isLetter();
 }
 
 // One band as the teacher writes it: "5 от 90%", "5 = 90 %", "5: 22", "5 22".
@@ -85,6 +194,13 @@ public:
     }
 
 private:
+    // An answer as written, capitals kept: a capital marks the crossing.
+    struct Written {
+        QString word;
+        int line = 0;
+        bool sound = true;  // false: already refused, no crossing to look for
+    };
+
     void fault(int line, const QString &what) { faults_.push_back({linePlace(line), what}); }
 
     void readLine(const QString &line, int number)
@@ -92,76 +208,131 @@ private:
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QStringLiteral("//")))
             return;
         const qsizetype colon = line.indexOf(u':');
-        if (colon > 0 && readSetting(settingName(line.left(colon)), line.mid(colon + 1).trimmed(), number))
-            return;
         const qsizetype separator = separatorAt(line);
+        if (colon > 0) {
+            if (const SettingLine *setting = settingNamed(line.left(colon))) {
+                readSetting(*setting, line.mid(colon + 1).trimmed(), number);
+                return;
+            }
+        }
         if (separator < 0) {
             fault(number, QStringLiteral("непонятная строка: ответ и вопрос разделяют тире («роса — Утром бусы…»)"));
             return;
         }
-        readAnswer(line.left(separator).trimmed(), line.mid(separator + 1).trimmed(), number);
+        const QString left = line.left(separator).trimmed();
+        if (line[separator] == u':' && !settingSlip(left, number).isEmpty())
+            return;
+        if (isDash(line[separator]) && settingNamed(left)) {
+            fault(number, QStringLiteral("после названия настройки ставят двоеточие: «%1: …»").arg(left));
+            return;
+        }
+        if (joinsAWord(line, separator)) {
+            const qsizetype next = separatorAt(line, separator + 1);
+            fault(number, QStringLiteral("ответ — одно слово: «%1» с дефисом не годится, дефис отделил ответ «%2» от вопроса")
+                              .arg(line.left(next).trimmed(), left));
+            return;
+        }
+        readAnswer(left, line.mid(separator + 1).trimmed(), number);
     }
 
-    bool readSetting(const QString &name, const QString &value, int line)
+    // A left part that is a slip of a setting's name, answered with that
+    // name; empty where it is none.
+    QString settingSlip(const QString &left, int line)
     {
-        const QString lower = settingName(value);
-        if (name == QStringLiteral("название")) {
+        const QString meant = meantSetting(left);
+        if (meant.isEmpty())
+            return {};
+        QString what = QStringLiteral("нет настройки «%1» — может быть, «%2»?").arg(left, meant);
+        if (isWord(left))
+            what += QStringLiteral(" Если это ответ, отделите вопрос тире: «%1 — …»").arg(left.toLower());
+        fault(line, what);
+        return meant;
+    }
+
+    void readSetting(const SettingLine &setting, const QString &value, int line)
+    {
+        const QString &name = setting.names.front();
+        if (const auto earlier = settingLines_.find(setting.setting); earlier != settingLines_.end()) {
+            fault(line, QStringLiteral("настройка «%1» уже задана в строке %2").arg(name).arg(earlier->second));
+            return;
+        }
+        settingLines_[setting.setting] = line;
+        switch (setting.setting) {
+        case Setting::Title:
             crossword_.title = value;
-        } else if (name == QStringLiteral("ключевое слово")) {
+            break;
+        case Setting::Keyword:
             keyword_ = value.toLower();
             keywordLine_ = line;
             if (!isWord(keyword_))
                 fault(line, QStringLiteral("ключевое слово «%1» — не одно слово из букв").arg(value));
             else if (const QString letters = oneCellLettersFault(value); !letters.isEmpty())
                 fault(line, letters);
-        } else if (name == QStringLiteral("направление") || name == QStringLiteral("ключевое слово идет")) {
-            if (lower.contains(QStringLiteral("горизонт")))
-                keywordDown_ = false;
-            else if (lower.contains(QStringLiteral("вертикал")))
-                keywordDown_ = true;
+            else if (const QString mixed = mixedScriptFault(value); !mixed.isEmpty())
+                fault(line, QStringLiteral("в ключевом слове «%1» %2").arg(value, mixed));
             else
-                fault(line, QStringLiteral("ключевое слово идёт «по вертикали» или «по горизонтали», а не «%1»").arg(value));
-        } else if (name == QStringLiteral("считать") || name == QStringLiteral("оценивать")) {
-            if (lower.contains(QStringLiteral("ключев")))
-                crossword_.counting = Counting::KeywordCells;
-            else if (lower.contains(QStringLiteral("слов")))
-                crossword_.counting = Counting::WholeWords;
-            else if (lower.contains(QStringLiteral("клетк")))
-                crossword_.counting = Counting::EveryCell;
-            else
-                fault(line, QStringLiteral("считают «все клетки», «ключевое слово» или «слова», а не «%1»").arg(value));
-        } else if (name == QStringLiteral("оценки")) {
+                break;
+            keywordSound_ = false;
+            break;
+        case Setting::Marks:
             readMarks(value, line, crossword_, faults_);
-        } else if (name == QStringLiteral("большие буквы") || name == QStringLiteral("регистр")) {
-            crossword_.caseMatters = lower.startsWith(QStringLiteral("важ")) || lower.startsWith(QStringLiteral("учит"));
-        } else if (name == QStringLiteral("е и е")) {
-            crossword_.yoIsYe = lower.contains(QStringLiteral("одна")) || lower.contains(QStringLiteral("один"))
-                                || lower.startsWith(QStringLiteral("одинак"));
-        } else if (name == QStringLiteral("кнопка")) {
-            if (!value.isEmpty())
-                crossword_.gradeCaption = value;
-        } else if (name == QStringLiteral("заново")) {
-            crossword_.restartCaption = lower == QStringLiteral("нет") ? QString() : value;
+            break;
+        case Setting::Caption:
+        case Setting::Picture:
+            if (value.isEmpty())
+                fault(line, QStringLiteral("после «%1:» ничего не написано").arg(name));
+            else
+                (setting.setting == Setting::Caption ? crossword_.gradeCaption : crossword_.picture) = value;
+            break;
+        case Setting::Restart:
             if (value.isEmpty())
                 fault(line, QStringLiteral("после «Заново:» нужна надпись на кнопке или «нет»"));
-        } else if (name == QStringLiteral("показывать ошибки")) {
-            if (lower == QStringLiteral("да"))
-                crossword_.showMistakes = true;
-            else if (lower == QStringLiteral("нет"))
-                crossword_.showMistakes = false;
             else
-                fault(line, QStringLiteral("ошибки показывают «да» или «нет», а не «%1»").arg(value));
-        } else if (name == QStringLiteral("картинка")) {
-            crossword_.picture = value;
-        } else if (name == QStringLiteral("вариант")) {
+                crossword_.restartCaption = folded(value) == QStringLiteral("нет") ? QString() : value;
+            break;
+        case Setting::Variant: {
             bool number = false;
             variant_ = value.toInt(&number);
             if (!number || variant_ < 1)
                 fault(line, QStringLiteral("вариант расположения — номер 1, 2, 3…, а не «%1»").arg(value));
-        } else {
-            return false;
+            break;
         }
-        return true;
+        case Setting::Direction:
+        case Setting::Counting:
+        case Setting::Capitals:
+        case Setting::YoAndYe:
+        case Setting::ShowMistakes:
+            if (const std::optional<int> meaning = choose(setting, value, line)) {
+                if (setting.setting == Setting::Direction)
+                    keywordDown_ = *meaning != 0;
+                else if (setting.setting == Setting::Counting)
+                    crossword_.counting = Counting(*meaning);
+                else if (setting.setting == Setting::Capitals)
+                    crossword_.caseMatters = *meaning != 0;
+                else if (setting.setting == Setting::ShowMistakes)
+                    crossword_.showMistakes = *meaning != 0;
+                else
+                    crossword_.yoIsYe = *meaning != 0;
+            }
+            break;
+        }
+    }
+
+    // What the value of a choosing setting means; a fault that lists the
+    // values it takes where it is none of them.
+    std::optional<int> choose(const SettingLine &setting, const QString &value, int line)
+    {
+        QStringList values;
+        for (const Choice &choice : choices()) {
+            if (choice.setting != setting.setting)
+                continue;
+            if (folded(choice.value) == folded(value))
+                return choice.meaning;
+            values << choice.value;
+        }
+        fault(line, QStringLiteral("у настройки «%1» значения %2, а не «%3»")
+                        .arg(setting.names.front(), listOfValues(values), value));
+        return std::nullopt;
     }
 
     void readAnswer(const QString &written, QString clue, int line)
@@ -179,11 +350,21 @@ private:
             fault(line, letters);
             return;
         }
+        const QString mixed = mixedScriptFault(written);
+        if (!mixed.isEmpty())
+            fault(line, QStringLiteral("в ответе «%1» %2").arg(written, mixed));
         if (clue.isEmpty())
             fault(line, QStringLiteral("у ответа «%1» нет вопроса").arg(written));
         answers_.push_back({written.toLower(), -1, clue, picture});
-        written_.push_back(written);
-        answerLines_.push_back(line);
+        written_.push_back({written, line, mixed.isEmpty()});
+    }
+
+    // A letter as the crossing compares it: small, and ё as е where the
+    // file makes them one letter.
+    QChar crossingLetter(QChar letter) const
+    {
+        const QChar small = letter.toLower();
+        return crossword_.yoIsYe && small == u'ё' ? QChar(u'е') : small;
     }
 
     // Where the keyword's letter crosses each answer: at a capital that is
@@ -209,17 +390,20 @@ private:
         }
         for (std::size_t i = 0; i < answers_.size(); ++i) {
             KeywordAnswer &answer = answers_[i];
+            const Written &written = written_[i];
             const QChar letter = keyword_.at(qsizetype(i));
-            const QString &written = written_[i];
-            for (qsizetype k = 0; k < written.size(); ++k)
-                if (written.at(k).isUpper() && written.at(k).toLower() == letter && answer.crossing < 0)
+            if (!written.sound || !keywordSound_)
+                continue;
+            for (qsizetype k = 0; k < written.word.size() && answer.crossing < 0; ++k)
+                if (written.word.at(k).isUpper() && crossingLetter(written.word.at(k)) == crossingLetter(letter))
+                    answer.crossing = int(k);
+            for (qsizetype k = 0; k < answer.word.size() && answer.crossing < 0; ++k)
+                if (crossingLetter(answer.word.at(k)) == crossingLetter(letter))
                     answer.crossing = int(k);
             if (answer.crossing < 0)
-                answer.crossing = int(answer.word.indexOf(letter));
-            if (answer.crossing < 0)
-                fault(answerLines_[i], QStringLiteral("в ответе «%1» нет буквы «%2» — %3-й буквы ключевого слова")
-                                           .arg(answer.word, letter)
-                                           .arg(i + 1));
+                fault(written.line, QStringLiteral("в ответе «%1» нет буквы «%2» — %3-й буквы ключевого слова")
+                                        .arg(answer.word, letter)
+                                        .arg(i + 1));
         }
         int before = 0;
         int after = 0;
@@ -246,10 +430,10 @@ private:
         for (std::size_t i = 0; i < answers_.size(); ++i) {
             const int length = int(answers_[i].word.size());
             if (length < 2)
-                fault(answerLines_[i], QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв")
+                fault(written_[i].line, QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв")
                                            .arg(answers_[i].word));
             else if (length > largestGridSide)
-                fault(answerLines_[i], QStringLiteral("ответ «%1» длиннее %2 букв не помещается на экран")
+                fault(written_[i].line, QStringLiteral("ответ «%1» длиннее %2 букв не помещается на экран")
                                            .arg(answers_[i].word)
                                            .arg(largestGridSide));
         }
@@ -274,12 +458,12 @@ private:
             crossword_.freeAnswers << answer.word;
         for (int k : layout.lonely) {
             const std::size_t i = from[std::size_t(k)];
-            fault(answerLines_[i], QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+            fault(written_[i].line, QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
                                        .arg(answers_[i].word));
         }
         for (int k : layout.noRoom) {
             const std::size_t i = from[std::size_t(k)];
-            fault(answerLines_[i], QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+            fault(written_[i].line, QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
                                        .arg(answers_[i].word)
                                        .arg(largestGridSide));
         }
@@ -290,10 +474,11 @@ private:
     int variant_ = 1;
     QString keyword_;
     int keywordLine_ = 0;
+    bool keywordSound_ = true;  // false: refused already, so no crossing is looked for
     bool keywordDown_ = true;
+    std::map<Setting, int> settingLines_;  // the line each setting was given on
     std::vector<KeywordAnswer> answers_;
-    QStringList written_;
-    std::vector<int> answerLines_;
+    std::vector<Written> written_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "print/crossword_sheet.h"
 #include "print/print_preview.h"
+#include "quizfile/grading_summary.h"
 #include "quizfile/ipuz_writer.h"
 #include "quizfile/quiz_document.h"
 #include "quizfile/quiz_saving.h"
@@ -45,7 +46,8 @@ int checkOnly(int argc, char **argv, const QString &path)
         return 2;
     }
     printLines(stdout, loaded.remarks);
-    printLines(stdout, {QStringLiteral("%1: ошибок нет").arg(path)});
+    printLines(stdout, QStringList{QStringLiteral("%1: ошибок нет").arg(path)}
+                           + gradingSummary(loaded.document->program(), loaded.crossword.counting));
     return 0;
 }
 
@@ -68,18 +70,6 @@ int convertOnly(int argc, char **argv, const QString &from, const QString &to)
     return 0;
 }
 
-// Whether a window can open at all: on a Unix desktop only with a display
-// (or a platform chosen by hand); without one the toolkit would abort.
-bool canShowWindows()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
 QString askForFile()
 {
     return QFileDialog::getOpenFileName(
@@ -93,7 +83,8 @@ QString askForFile()
 int main(int argc, char **argv)
 {
     const CommandLine line =
-        readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."), true);
+        readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."),
+                        FileOptions::Quizzes);
     if (line.exitStatus)
         return *line.exitStatus;
     if (line.convert) {
