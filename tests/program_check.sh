@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # Runs one quiz program as a pupil would (start, type, grade, close) under a
 # checker, on the virtual desktop of tools/desktop.sh:
-#   program_check.sh memcheck PROGRAM X Y [BUS [TEMP [FILE]]]  no memcheck error
-#                                                              in our code
-#   program_check.sh strace   PROGRAM X Y [BUS [TEMP [FILE]]]  no network socket, no
-#                                                       file written outside
-#                                                       the toolkit's caches
-#                                                       and runtime directory,
-#                                                       no other program started
+#   program_check.sh memcheck PROGRAM X Y [BUS [TEMP [FILE]]]
+#       no memcheck error in our code
+#   program_check.sh strace PROGRAM X Y [BUS [TEMP [FILE]]]
+#       no network socket, no file written outside the toolkit's caches and
+#       runtime directory, no other program started
 # X Y: the grading control's centre in the window, in pixels.
 # TEMP: the temporary folder as the program's Qt sees it (QDir::tempPath(),
 # which honours TMPDIR; trigger_point --temp-path), where Qt makes its own
@@ -63,8 +61,9 @@ case "$mode" in
                  --log-file="$scratch/checker.log")
         patience=120 ;;
     strace)
-        checker=(strace -f -qq -o "$scratch/checker.log"
-                 -e trace=execve,socket,open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat)
+        calls=execve,socket,open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate
+        calls+=,link,linkat,symlink,symlinkat
+        checker=(strace -f -qq -o "$scratch/checker.log" -e trace="$calls")
         patience=60 ;;
     *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
@@ -129,13 +128,15 @@ own_runtime=
 [[ -n "${XDG_RUNTIME_DIR:-}" ]] || own_runtime="mkdir(\"$fallback_runtime\", 0700) = 0"
 # Every path opened for writing, created, linked, renamed or removed (each
 # line without the process id strace puts first, nor the spaces it aligns
-# results with).
+# results with; a mkdirat from the current folder, as glibc makes a mkdir
+# where the kernel has no mkdir call, reads as that mkdir).
 while IFS= read -r path; do
     case "$path" in
         "$HOME/.cache/"*|"$runtime/"*|/dev/*|/proc/self/*) ;;
         *) echo "wrote outside the caches and runtime directory: $path"; failed=1 ;;
     esac
-done < <(sed -E 's/^[0-9]+ +//; s/\) += /) = /' "$log" | grep -vxF "$own_runtime" | grep -v ' = -1 ' |
+done < <(sed -E 's/^[0-9]+ +//; s/\) += /) = /; s/^mkdirat\(AT_FDCWD, /mkdir(/' "$log" |
+         grep -vxF "$own_runtime" | grep -v ' = -1 ' |
          grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(|mkdir(at)?\(|rename|unlink|truncate|link(at)?\(' |
          grep -oE '"[^"]*"' | tr -d '"' | sort -u)
 [[ $failed -eq 0 ]] && echo "strace ($bus): no network socket, nothing written outside the caches and runtime directory, no other program started"

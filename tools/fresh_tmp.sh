@@ -37,7 +37,7 @@ mount -t tmpfs -o mode=1777 fresh-tmp /tmp
 for i in "${!keep[@]}"; do
     if [[ "${keep[i]}/" == /tmp/* ]]; then
         mkdir -p "${keep[i]}"
-        mount --bind "/proc/self/fd/${fds[i]}" "${keep[i]}"
+        mount --bind --no-canonicalize "/proc/self/fd/${fds[i]}" "${keep[i]}"
     fi
     fd=${fds[i]}
     exec {fd}<&-

@@ -228,8 +228,12 @@ private:
         }
         if (joinsAWord(line, separator)) {
             const qsizetype next = separatorAt(line, separator + 1);
+            const QString joined = line.left(next).trimmed();
             fault(number, QStringLiteral("ответ — одно слово: «%1» с дефисом не годится, дефис отделил ответ «%2» от вопроса")
-                              .arg(line.left(next).trimmed(), left));
+                              .arg(joined, left));
+            // Still one answer, so that the count of answers stays right.
+            answers_.push_back({joined.toLower(), -1, line.mid(next + 1).trimmed(), {}});
+            written_.push_back({joined, number, false});
             return;
         }
         readAnswer(left, line.mid(separator + 1).trimmed(), number);
