@@ -39,6 +39,7 @@ QByteArray exampleFile(const char *name)
 QString described(Crossword crossword)
 {
     QStringList lines{crossword.title, crossword.acrossHeading, crossword.downHeading, crossword.gradeCaption,
+                      crossword.restartCaption + (crossword.showMistakes ? QStringLiteral(" ошибки видны") : QString()),
                       crossword.picture, crossword.freeAnswers.join(u' '),
                       QStringLiteral("%1 %2 %3 %4").arg(int(crossword.counting)).arg(crossword.caseMatters).arg(crossword.yoIsYe)
                           .arg(crossword.width)
@@ -91,7 +92,7 @@ void IpuzWriterTest::readsBackTheSame_data()
     // Neighbouring answers form no words of their own, whole words counted.
     QTest::newRow("word list, keyword across, pictures")
         << QStringLiteral("Ключевое слово: кот\nНаправление: по горизонтали\nСчитать: слова\nЁ и Е: одна буква\n"
-                          "Кнопка: Проверить\nКартинка: роса.png\nОценки: 5 от 3, 4 от 2, 3 от 1, 2 от 0\n"
+                          "Кнопка: Проверить\nЗаново: Стереть всё\nПоказывать ошибки: да\nКартинка: роса.png\nОценки: 5 от 3, 4 от 2, 3 от 1, 2 от 0\n"
                           "раК — Ходит <задом> & наперёд | картинки/снег.png\nсОн — Бывает ночью\nмосТ — Через реку\n")
                .toUtf8();
     // Headings, a given letter, bars, a circled keyword, void squares and

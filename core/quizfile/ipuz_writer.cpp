@@ -179,6 +179,10 @@ private:
             settings.insert(QStringLiteral("free_variant"), crossword_.freeVariant);
             settings.insert(QStringLiteral("free_answers"), QJsonArray::fromStringList(crossword_.freeAnswers));
         }
+        if (crossword_.restartCaption != defaults.restartCaption)
+            settings.insert(QStringLiteral("restart_caption"), crossword_.restartCaption);
+        if (crossword_.showMistakes)
+            settings.insert(QStringLiteral("show_mistakes"), true);
         if (crossword_.acrossHeading != defaults.acrossHeading)
             settings.insert(QStringLiteral("across_heading"), html(crossword_.acrossHeading));
         if (crossword_.downHeading != defaults.downHeading)

@@ -92,7 +92,14 @@ answer() {
         # letter the Russian layout lacks (Ctrl+A) makes xdotool remap a key
         # for it, and Wine does not always see that change in time, so the
         # new letter would join the old one.
-        xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key End shift+Home BackSpace
+        # A file quiz's cell holds one letter that a typed one replaces, and
+        # End there moves to the word's last cell: Delete empties the cell
+        # without moving instead.
+        if [[ -n "$file" ]]; then
+            xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key Delete
+        else
+            xdotool mousemove --sync --window "$window" "$cx" "$cy" click 1 sleep 0.3 key End shift+Home BackSpace
+        fi
         # shellcheck disable=SC2086
         xdotool key --delay 20 $keys
     done < <("$describe" --answers "$1" "$name")
