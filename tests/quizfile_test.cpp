@@ -35,6 +35,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace quiz;
 using namespace quiz::quizfile;
 using namespace quiz::testing;
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void cluesAreNeverCut_data();
     void cluesAreNeverCut();
     void weatherFileGradesAsTheBuiltInQuiz();
+    void keywordCellsShowBeforeTyping();
     void playsAFreeFormList_data();
     void playsAFreeFormList();
 };
@@ -1111,6 +1115,47 @@ void QuizFileTest::cluesAreNeverCut()
         const int needed = label->heightForWidth(label->width());
         QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(needed).arg(label->height())));
     }
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(std::uint32_t rgb)
+{
+    const auto channel = [](std::uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The keyword's cells stand out from the white ones while still empty, and
+// the letters typed there read well on them.
+void QuizFileTest::keywordCellsShowBeforeTyping()
+{
+    const LoadedQuiz loaded = load(utf8(catWords));
+    QVERIFY(loaded.document);
+    int keywordCells = 0;
+    for (const ControlSpec &control : loaded.document->program().form.controls) {
+        if (!control.cell || !control.cell->keyword)
+            continue;
+        ++keywordCells;
+        QVERIFY(control.backColor && control.foreColor);
+        const double tint = contrast(control.backColor->rgb, 0xFFFFFF);
+        const double letters = contrast(control.foreColor->rgb, control.backColor->rgb);
+        QVERIFY2(tint >= 1.5, qPrintable(QString::number(tint)));
+        QVERIFY2(letters >= 4.5, qPrintable(QString::number(letters)));
+    }
+    QCOMPARE(keywordCells, 3);
 }
 
 void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()

@@ -17,9 +17,13 @@ constexpr int averageCharWidth = 110;
 constexpr int largestPictureHeight = 1800;
 
 constexpr ColorSpec windowColor = rgb(0xDDEBF7);
-// Keyword cells: red letters on pale green, as in the built-in quizzes.
-constexpr ColorSpec keywordBack = rgb(0xE6FDEE);
-constexpr ColorSpec keywordFore = rgb(0xFF0000);
+// Keyword cells: red letters on green, as in the built-in quizzes, but a green
+// that shows before any letter is typed (1.6 : 1 against the white cells, where
+// the built-in pale green is 1.07 : 1) and a deeper red that reads on it
+// (5.2 : 1, as text needs).
+constexpr ColorSpec keywordBack = rgb(0x9ED9A8);
+constexpr ColorSpec keywordFore = rgb(0xA00000);
+constexpr ColorSpec markColor = rgb(0xFF0000);
 constexpr ColorSpec blockColor = rgb(0x3A4A5A);
 
 // Twips on the pixel grid at 96 dpi, so that nothing is rounded unevenly.
@@ -332,7 +336,7 @@ private:
         add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = exitWidth,
              .height = rowHeight, .caption = u"Выход", .font = FontSpec{.face = "Arial", .size = 9.75}});
         add({.kind = ControlKind::Label, .name = "L2", .left = clientWidth - margin - markWidth, .top = top,
-             .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = keywordFore,
+             .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = markColor,
              .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true}, .alignment = Alignment::Center,
              .borderStyle = BorderStyle::FixedSingle});
         document_.assembled.gradeTrigger = "Command1";

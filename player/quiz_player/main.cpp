@@ -70,12 +70,31 @@ int convertOnly(int argc, char **argv, const QString &from, const QString &to)
     return 0;
 }
 
-QString askForFile()
+// Opens in the folder of the file chosen last, so that after a broken file
+// the teacher picks the next one where they were.
+QString askForFile(const QString &folder)
 {
     return QFileDialog::getOpenFileName(
-        nullptr, QStringLiteral("Открыть кроссворд"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        nullptr, QStringLiteral("Открыть кроссворд"), folder,
         QStringLiteral("Кроссворды (*.ipuz *.crossword *.txt);;Все файлы (*)"));
+}
+
+// Asks until a file opens or the teacher cancels: a broken file is told,
+// then the dialog comes back, so a mistake in one file ends nothing.
+bool chooseQuizFile(LoadedQuiz &loaded)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (;;) {
+        const QString path = askForFile(folder);
+        if (path.isEmpty())
+            return false;
+        loaded = loadQuizFile(path);
+        if (loaded.document)
+            return true;
+        printLines(stderr, loaded.faults);
+        showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
+        folder = QFileInfo(path).absolutePath();
+    }
 }
 
 }  // namespace
@@ -119,14 +138,8 @@ int main(int argc, char **argv)
             return writeRequestedPdfs(argc, argv, line, [&] { return print::printedQuiz(loaded); });
     }
     return runChosenProgram(argc, argv, [&]() -> ChosenProgram {
-        if (line.files.isEmpty()) {
-            const QString path = askForFile();
-            if (path.isEmpty())
-                return 0;  // the teacher changed their mind
-            loaded = loadQuizFile(path);
-            if (!loaded.document)
-                printLines(stderr, loaded.faults);
-        }
+        if (line.files.isEmpty() && !chooseQuizFile(loaded))
+            return 0;  // the teacher changed their mind
         if (!loaded.document) {
             showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
             return 2;
