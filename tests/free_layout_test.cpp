@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void keepsItsPromises();
     void namesWordsThatCannotJoin_data();
     void namesWordsThatCannotJoin();
+    void keepsItsPromisesForRandomWords();
 };
 
 namespace {
@@ -82,6 +84,58 @@ int reachable(const Crossword &crossword)
     return count;
 }
 
+// What the grid of a layout breaks of the engine's promises, for the words it
+// placed; empty where it keeps them all.
+QString brokenPromise(const QStringList &words, bool yoIsYe, const FreeLayout &layout)
+{
+    if (layout.width > largestGridSide || layout.height > largestGridSide)
+        return QStringLiteral("%1 x %2 is larger than the largest grid").arg(layout.width).arg(layout.height);
+    std::vector<PlacedAnswer> placed;
+    int letters = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const FreePlacement &at = layout.words[std::size_t(i)];
+        const int length = int(words[i].size());
+        if (!at.placed)
+            continue;
+        if (at.row < 0 || at.column < 0 || at.row + (at.across ? 1 : length) > layout.height
+            || at.column + (at.across ? length : 1) > layout.width)
+            return QStringLiteral("%1 lies outside the grid").arg(words[i]);
+        placed.push_back({.word = words[i], .row = at.row, .column = at.column, .across = at.across});
+        letters += length;
+    }
+    if (placed.empty())
+        return QStringLiteral("nothing placed");
+    Crossword crossword;
+    fillAnswers(crossword, layout.width, layout.height, placed);
+    // Each word reads from its squares, so every crossing has equal letters.
+    for (const PlacedAnswer &answer : placed) {
+        QString read;
+        for (int k = 0; k < int(answer.word.size()); ++k)
+            read += crossword.at(answer.row + (answer.across ? 0 : k), answer.column + (answer.across ? k : 0)).letter;
+        if (folded(read, yoIsYe) != folded(answer.word, yoIsYe))
+            return QStringLiteral("%1 reads %2").arg(answer.word, read);
+    }
+    // The runs a reader sees in the grid are the words and nothing else.
+    std::vector<Word> runs = gridWords(crossword);
+    std::vector<Word> laid = crossword.words;
+    const auto byStart = [](const Word &a, const Word &b) {
+        return std::pair(a.squares.front(), a.across) < std::pair(b.squares.front(), b.across);
+    };
+    std::sort(runs.begin(), runs.end(), byStart);
+    std::sort(laid.begin(), laid.end(), byStart);
+    const auto sameSquares = [](const Word &a, const Word &b) { return a.squares == b.squares; };
+    if (!std::equal(runs.begin(), runs.end(), laid.begin(), laid.end(), sameSquares))
+        return QStringLiteral("%1 runs of letters for %2 words").arg(runs.size()).arg(laid.size());
+    // One group: every open square reached from the first.
+    const int open =
+        int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
+    if (reachable(crossword) != open)
+        return QStringLiteral("more than one group");
+    if (letters - open != layout.crossings)
+        return QStringLiteral("%1 crossings said, %2 in the grid").arg(layout.crossings).arg(letters - open);
+    return {};
+}
+
 }  // namespace
 
 void FreeLayoutTest::keepsItsPromises_data()
@@ -113,42 +167,8 @@ void FreeLayoutTest::keepsItsPromises()
     const FreeLayout layout = layOutFree(words, 1, yoIsYe);
     QCOMPARE(layout.lonely, std::vector<int>());
     QCOMPARE(layout.noRoom, std::vector<int>());
-    QVERIFY(layout.width <= largestGridSide && layout.height <= largestGridSide);
+    QCOMPARE(brokenPromise(words, yoIsYe, layout), QString());
     QVERIFY(sameGrid(layout, layOutFree(words, 1, yoIsYe)));
-
-    Crossword crossword;
-    crossword.yoIsYe = yoIsYe;
-    std::vector<PlacedAnswer> answers;
-    for (const QString &word : words)
-        answers.push_back({.word = word});
-    QVERIFY(layOutFreeCrossword(crossword, answers, 1).complete());
-    // Each word reads from its squares, so every crossing has equal letters.
-    int letters = 0;
-    for (const Word &word : crossword.words) {
-        QString read;
-        for (int square : word.squares)
-            read += crossword.squares[std::size_t(square)].letter;
-        letters += int(read.size());
-        QVERIFY2(std::any_of(words.begin(), words.end(),
-                             [&](const QString &w) { return folded(w, yoIsYe) == folded(read, yoIsYe); }),
-                 qPrintable(read));
-    }
-    QCOMPARE(crossword.words.size(), std::size_t(words.size()));
-    // The runs a reader sees in the grid are the words and nothing else.
-    std::vector<Word> runs = gridWords(crossword);
-    std::vector<Word> placed = crossword.words;
-    const auto byStart = [](const Word &a, const Word &b) {
-        return std::pair(a.squares.front(), a.across) < std::pair(b.squares.front(), b.across);
-    };
-    std::sort(runs.begin(), runs.end(), byStart);
-    std::sort(placed.begin(), placed.end(), byStart);
-    QCOMPARE(runs.size(), placed.size());
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        QCOMPARE(runs[i].squares, placed[i].squares);
-    // One group: every open square reached from the first.
-    const int open = int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
-    QCOMPARE(reachable(crossword), open);
-    QCOMPARE(letters - open, layout.crossings);
 
     // The next variant is another grid, where the words allow more than one.
     if (words.size() > 3)
@@ -191,6 +211,41 @@ void FreeLayoutTest::namesWordsThatCannotJoin()
     };
     for (int i = 0; i < int(words.size()); ++i)
         QCOMPARE(layout.words[std::size_t(i)].placed, !apart(i));
+}
+
+void FreeLayoutTest::keepsItsPromisesForRandomWords()
+{
+    // Words of a few letters share them everywhere: the most places to lie
+    // side by side, where a rule of touching would break if it could. Those
+    // left out share no letter with the rest or find no room among them.
+    QRandomGenerator random(20261225u);
+    const QString alphabet = QStringLiteral("аеёклмнор");
+    for (int list = 0; list < 60; ++list) {
+        const int letterCount = 2 + random.bounded(int(alphabet.size()) - 1);
+        QStringList words;
+        for (int count = 2 + random.bounded(30); words.size() < count;) {
+            QString word;
+            for (int length = 2 + (random.bounded(8) == 0 ? random.bounded(24) : random.bounded(9)); word.size() < length;)
+                word += alphabet[random.bounded(letterCount)];
+            words.push_back(word);
+        }
+        const bool yoIsYe = random.bounded(2) == 0;
+        const int variant = 1 + random.bounded(12);
+        const FreeLayout layout = layOutFree(words, variant, yoIsYe);
+        const QString fault = brokenPromise(words, yoIsYe, layout);
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("%1 (variant %2): %3").arg(words.join(u' ')).arg(variant).arg(fault)));
+        QVERIFY(sameGrid(layout, layOutFree(words, variant, yoIsYe)));
+        for (int i = 0; i < int(words.size()); ++i) {
+            const bool lonely = std::find(layout.lonely.begin(), layout.lonely.end(), i) != layout.lonely.end();
+            const bool noRoom = std::find(layout.noRoom.begin(), layout.noRoom.end(), i) != layout.noRoom.end();
+            QCOMPARE(layout.words[std::size_t(i)].placed, !lonely && !noRoom);
+            for (int j = 0; lonely && j < int(words.size()); ++j)
+                if (layout.words[std::size_t(j)].placed)
+                    for (QChar c : folded(words[i], yoIsYe))
+                        QVERIFY(!folded(words[j], yoIsYe).contains(c));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(FreeLayoutTest)

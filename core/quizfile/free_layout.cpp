@@ -207,7 +207,8 @@ Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vect
     const int first = byLength[std::size_t(noise ? noise->below(std::max(1, int(byLength.size() + 1) / 2)) : 0)];
     const bool firstAcross = noise ? noise->below(2) == 0 : true;
     const int firstLength = int(words[std::size_t(first)].size());
-    const Spot start{firstAcross ? side : side - firstLength / 2, firstAcross ? side - firstLength / 2 : side, firstAcross};
+    const int centred = side - firstLength / 2;
+    const Spot start{firstAcross ? side : centred, firstAcross ? centred : side, firstAcross};
 
     Board board(letterCount);
     // Which spots this step has weighed already for the word at hand: one
@@ -278,7 +279,8 @@ Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vect
 
 bool shareLetter(const Letters &a, const Letters &b)
 {
-    return std::any_of(a.begin(), a.end(), [&](std::uint16_t c) { return std::find(b.begin(), b.end(), c) != b.end(); });
+    return std::any_of(a.begin(), a.end(),
+                       [&](std::uint16_t c) { return std::find(b.begin(), b.end(), c) != b.end(); });
 }
 
 // The largest set of words linked to each other through shared letters (the
@@ -327,7 +329,8 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
         Letters letters;
         for (QChar c : word) {
             const char16_t code = yoIsYe && c == u'ё' ? u'е' : c.unicode();
-            letters.push_back(std::uint16_t(std::lower_bound(alphabet.begin(), alphabet.end(), code) - alphabet.begin() + 1));
+            const auto place = std::lower_bound(alphabet.begin(), alphabet.end(), code);
+            letters.push_back(std::uint16_t(place - alphabet.begin() + 1));
         }
         words.push_back(std::move(letters));
     }
@@ -361,7 +364,8 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
     std::sort(attempts.begin(), attempts.end(), [](const Attempt &a, const Attempt &b) { return a.betterThan(b); });
     std::vector<const Attempt *> distinct;
     for (const Attempt &attempt : attempts)
-        if (std::none_of(distinct.begin(), distinct.end(), [&](const Attempt *seen) { return seen->sameGridAs(attempt); }))
+        if (std::none_of(distinct.begin(), distinct.end(),
+                         [&](const Attempt *seen) { return seen->sameGridAs(attempt); }))
             distinct.push_back(&attempt);
     // The best grids first; a variant past the last distinct one starts over.
     const Attempt &chosen = *distinct[std::size_t(variant % variantsPerSet) % distinct.size()];

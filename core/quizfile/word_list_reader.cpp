@@ -182,11 +182,11 @@ public:
         for (int i = 0; i < lines.size() && !enoughFaults(faults_); ++i)
             readLine(lines[i].trimmed(), i + 1);
         check();
-        if (!faults_.empty())
-            return {};
+        // Free-form answers that cannot join are named beside the other
+        // faults, so that the teacher sees them all at once.
         if (keyword_.isEmpty())
             layOutFreeForm();
-        else
+        else if (faults_.empty())
             layOutKeyword(crossword_, answers_, keywordDown_);
         if (!faults_.empty())
             return {};
@@ -443,23 +443,34 @@ private:
         }
     }
 
+    // Lays out the answers of a length a grid takes; the others are faults
+    // already.
     void layOutFreeForm()
     {
+        if (answers_.empty() || answers_.size() > std::size_t(mostFreeFormWords))
+            return;
         std::vector<PlacedAnswer> placed;
-        for (const KeywordAnswer &answer : answers_)
-            placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
+        std::vector<std::size_t> from;  // the answer each placed one is
+        for (std::size_t i = 0; i < answers_.size(); ++i)
+            if (const qsizetype length = answers_[i].word.size(); length >= 2 && length <= largestGridSide) {
+                placed.push_back({.word = answers_[i].word, .clue = answers_[i].clue, .picture = answers_[i].picture});
+                from.push_back(i);
+            }
         const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
         crossword_.freeVariant = variant_;
         for (const KeywordAnswer &answer : answers_)
             crossword_.freeAnswers << answer.word;
-        for (int i : layout.lonely)
-            fault(written_[std::size_t(i)].line,
-                  QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
-                      .arg(answers_[std::size_t(i)].word));
-        for (int i : layout.noRoom)
-            fault(written_[std::size_t(i)].line, QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
-                                                     .arg(answers_[std::size_t(i)].word)
-                                                     .arg(largestGridSide));
+        for (int k : layout.lonely) {
+            const std::size_t i = from[std::size_t(k)];
+            fault(written_[i].line, QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
+                                       .arg(answers_[i].word));
+        }
+        for (int k : layout.noRoom) {
+            const std::size_t i = from[std::size_t(k)];
+            fault(written_[i].line, QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
+                                       .arg(answers_[i].word)
+                                       .arg(largestGridSide));
+        }
     }
 
     FileFaults &faults_;
