@@ -24,10 +24,11 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 contents=$(dpkg-deb -c "$deb")
 doc=usr/share/doc/crossword-quizzes
+examples=()
+while read -r example; do examples+=("usr/share/crossword-quizzes/examples/$example"); done <"$build/examples.txt"
+[[ ${#examples[@]} -gt 0 ]] || fail "$build/examples.txt lists no example quizzes"
 for path in "$doc/copyright" "$doc/changelog.gz" "$doc/teacher_guide.md" usr/share/mime/packages/crossword-quizzes.xml \
-            usr/share/crossword-quizzes/examples/weather_riddles.crossword \
-            usr/share/crossword-quizzes/examples/seasons.ipuz \
-            usr/share/crossword-quizzes/examples/pets.crossword; do
+            "${examples[@]}"; do
     grep -q "\./$path\$" <<<"$contents" || fail "the package lacks /$path"
 done
 for program in "${programs[@]}"; do

@@ -18,7 +18,7 @@ namespace {
 void addExamples(std::vector<ProgramEntry> &all)
 {
     static std::vector<std::unique_ptr<quiz::quizfile::QuizDocument>> documents;
-    static const char *const examples[] = {"weather_riddles.crossword", "seasons.ipuz", "pets.crossword"};
+    static const char *const examples[] = {QUIZ_EXAMPLE_FILES};  // the build's list
     for (const char *example : examples) {
         quiz::quizfile::LoadedQuiz loaded =
             quiz::quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example)));
