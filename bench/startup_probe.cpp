@@ -134,8 +134,8 @@ Reply<T> reply(T *raw)
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
-    auto answer = reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    auto answer = reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
     return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -248,8 +248,7 @@ pid_t start(const Options &options, const int goAhead[2])
     if (pid == 0) {
         close(goAhead[1]);
         char byte;
-        while (read(goAhead[0], &byte, 1) < 0 && errno == EINTR) {
-        }
+        while (read(goAhead[0], &byte, 1) < 0 && errno == EINTR) {}
         close(goAhead[0]);
         setpgid(0, 0);  // a group of its own, ended whole with what it started
         const int out = open("/dev/null", O_WRONLY);
@@ -412,8 +411,8 @@ private:
         // It may have been mapped, even reparented, before it was watched.
         // Whether it is a frame is known only once the events queued ahead
         // of this reply have been seen, so it is considered after them.
-        auto attributes = reply(xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, window), nullptr));
+        auto attributes = reply(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
         if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
             mappedUnseen_.insert(window);
     }
@@ -445,13 +444,12 @@ void checkStillWaiting(const Options &options, const Display &display, const Pro
     if (Clock::now() >= program.started + std::chrono::duration<double>(options.timeoutSeconds)) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", options.timeoutSeconds);
-        fail(std::string("no ") + (watch.hasClient() ? "frame was drawn" : "window was mapped") + " within "
-             + seconds + " s");
+        fail(std::string("no ") + (watch.hasClient() ? "frame was drawn" : "window was mapped") + " within " + seconds
+             + " s");
     }
 }
 
-void waitForFirstFrame(const Options &options, const Display &display, const Program &program,
-                       FirstFrameWatch &watch)
+void waitForFirstFrame(const Options &options, const Display &display, const Program &program, FirstFrameWatch &watch)
 {
     for (;;) {
         watch.takeEvents();
@@ -467,8 +465,8 @@ void waitForFirstFrame(const Options &options, const Display &display, const Pro
 // " WIDTHxHEIGHT" of the client window, or " ?".
 std::string clientSize(const Display &display, xcb_window_t client)
 {
-    auto geometry =
-        reply(xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, client), nullptr));
+    auto geometry = reply(
+        xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, client), nullptr));
     return geometry ? " " + std::to_string(geometry->width) + "x" + std::to_string(geometry->height) : " ?";
 }
 

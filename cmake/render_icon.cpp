@@ -36,9 +36,9 @@ bool writeIco(const std::vector<QImage> &images, const QString &file)
     quint32 offset = 6 + 16 * quint32(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         // Width and height 0 mean 256.
-        stream << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff)
-               << quint8(0) << quint8(0)            // no palette, reserved
-               << quint16(1) << quint16(32)         // colour planes, bits per pixel
+        stream << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff) << quint8(0)
+               << quint8(0)                  // no palette, reserved
+               << quint16(1) << quint16(32)  // colour planes, bits per pixel
                << quint32(pngs[i].size()) << offset;
         offset += quint32(pngs[i].size());
     }

@@ -26,8 +26,7 @@ struct Recaptioned {
 
 Recaptioned withCaptions(std::u16string_view grade, std::u16string_view exit)
 {
-    Recaptioned copy{{sample::program.form.controls.begin(), sample::program.form.controls.end()},
-                     sample::program};
+    Recaptioned copy{{sample::program.form.controls.begin(), sample::program.form.controls.end()}, sample::program};
     for (ControlSpec &control : copy.controls) {
         if (control.name == "Command1")
             control.caption = grade;
@@ -66,10 +65,14 @@ void AccessibilityTest::cellsAreNamedFromTheGrid_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("name");
-    QTest::addRow("first_cell_holds_clue_1") << "Text3" << "строка 1, клетка 1, начало слова 1";
-    QTest::addRow("keyword") << "Text1" << "строка 1, клетка 2, ключевое слово";
-    QTest::addRow("keyword_end") << "Text2" << "строка 1, клетка 3, ключевое слово";
-    QTest::addRow("second_row") << "Text4" << "строка 2, клетка 2";
+    QTest::addRow("first_cell_holds_clue_1") << "Text3"
+                                             << "строка 1, клетка 1, начало слова 1";
+    QTest::addRow("keyword") << "Text1"
+                             << "строка 1, клетка 2, ключевое слово";
+    QTest::addRow("keyword_end") << "Text2"
+                                 << "строка 1, клетка 3, ключевое слово";
+    QTest::addRow("second_row") << "Text4"
+                                << "строка 2, клетка 2";
 }
 
 void AccessibilityTest::cellsAreNamedFromTheGrid()
@@ -88,10 +91,22 @@ void AccessibilityTest::controlsAreNamedFromTheirCaptions_data()
     QTest::addColumn<QString>("exit");
     QTest::addColumn<QString>("gradeName");
     QTest::addColumn<QString>("exitName");
-    QTest::addRow("padded_captions") << " Оценка:" << "Выход" << "Оценка:" << "Выход";
-    QTest::addRow("other_captions") << "Проверить" << "Закрыть" << "Проверить" << "Закрыть";
-    QTest::addRow("no_captions") << "" << "" << "Узнать оценку" << "Выход";
-    QTest::addRow("blank_captions") << "   " << " " << "Узнать оценку" << "Выход";
+    QTest::addRow("padded_captions") << " Оценка:"
+                                     << "Выход"
+                                     << "Оценка:"
+                                     << "Выход";
+    QTest::addRow("other_captions") << "Проверить"
+                                    << "Закрыть"
+                                    << "Проверить"
+                                    << "Закрыть";
+    QTest::addRow("no_captions") << ""
+                                 << ""
+                                 << "Узнать оценку"
+                                 << "Выход";
+    QTest::addRow("blank_captions") << "   "
+                                    << " "
+                                    << "Узнать оценку"
+                                    << "Выход";
 }
 
 void AccessibilityTest::controlsAreNamedFromTheirCaptions()
@@ -115,9 +130,15 @@ void AccessibilityTest::windowIsNamedForTheQuiz_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::addRow("title_over_blank_caption") << "Пробный кроссворд" << "" << "Пробный кроссворд";
-    QTest::addRow("title_over_caption") << "Пробный кроссворд" << "загадки" << "Пробный кроссворд";
-    QTest::addRow("caption_without_title") << "" << " загадки " << "загадки";
+    QTest::addRow("title_over_blank_caption") << "Пробный кроссворд"
+                                              << ""
+                                              << "Пробный кроссворд";
+    QTest::addRow("title_over_caption") << "Пробный кроссворд"
+                                        << "загадки"
+                                        << "Пробный кроссворд";
+    QTest::addRow("caption_without_title") << ""
+                                           << " загадки "
+                                           << "загадки";
 }
 
 void AccessibilityTest::windowIsNamedForTheQuiz()
@@ -125,7 +146,9 @@ void AccessibilityTest::windowIsNamedForTheQuiz()
     QFETCH(QString, title);
     QFETCH(QString, caption);
     QFETCH(QString, name);
-    auto view = [](const QString &text) { return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16())); };
+    auto view = [](const QString &text) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()));
+    };
     QuizProgram program = sample::program;
     program.title = view(title);
     program.form.caption = view(caption);
@@ -158,8 +181,8 @@ void AccessibilityTest::cellsCanBeEditedThroughTheirText()
 {
     window = openWindow(sample::program);
     QLineEdit *numbered = cell(*window, "Text3");
-    QAccessibleEditableTextInterface *editable =
-        QAccessible::queryAccessibleInterface(numbered)->editableTextInterface();
+    QAccessibleEditableTextInterface *editable
+        = QAccessible::queryAccessibleInterface(numbered)->editableTextInterface();
     QVERIFY(editable);
     // Writing into a cell that shows its clue number replaces the number,
     // as typing over it does.
@@ -181,12 +204,18 @@ void AccessibilityTest::cellsAnswerAnyOffset_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("text");
-    QTest::addRow("clue_number") << "Text3" << "1";
-    QTest::addRow("empty") << "Text4" << "";
-    QTest::addRow("letter") << "Text4" << "д";
-    QTest::addRow("words") << "Text4" << "да. нет да";
-    QTest::addRow("surrogate_pair") << "Text4" << "д😀";
-    QTest::addRow("combining_mark") << "Text4" << "д\u0301";
+    QTest::addRow("clue_number") << "Text3"
+                                 << "1";
+    QTest::addRow("empty") << "Text4"
+                           << "";
+    QTest::addRow("letter") << "Text4"
+                            << "д";
+    QTest::addRow("words") << "Text4"
+                           << "да. нет да";
+    QTest::addRow("surrogate_pair") << "Text4"
+                                    << "д😀";
+    QTest::addRow("combining_mark") << "Text4"
+                                    << "д\u0301";
     QTest::addRow("long") << "Text4" << QString(32767, QChar(u'д'));
 }
 
@@ -212,8 +241,9 @@ void AccessibilityTest::cellsAnswerAnyOffset()
                             &QAccessibleTextInterface::textAfterOffset}) {
                 int start = -7, end = -7;
                 const QString piece = (iface->*ask)(offset, type, &start, &end);
-                QVERIFY2(0 <= start && start <= end && end <= count,
-                         qPrintable(QStringLiteral("offset %1, type %2: %3..%4").arg(offset).arg(type).arg(start).arg(end)));
+                QVERIFY2(
+                    0 <= start && start <= end && end <= count,
+                    qPrintable(QStringLiteral("offset %1, type %2: %3..%4").arg(offset).arg(type).arg(start).arg(end)));
                 QCOMPARE(piece, spoken.mid(start, end - start));
             }
         }

@@ -20,8 +20,8 @@ void addExamples(std::vector<ProgramEntry> &all)
     static std::vector<std::unique_ptr<quiz::quizfile::QuizDocument>> documents;
     static const char *const examples[] = {QUIZ_EXAMPLE_FILES};  // the build's list
     for (const char *example : examples) {
-        quiz::quizfile::LoadedQuiz loaded =
-            quiz::quizfile::loadQuizFile(QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example)));
+        quiz::quizfile::LoadedQuiz loaded = quiz::quizfile::loadQuizFile(
+            QDir(QStringLiteral(QUIZ_EXAMPLES_DIR)).filePath(QLatin1String(example)));
         if (!loaded.document) {
             qWarning("the example %s does not load: %s", example, qPrintable(loaded.faults.join(u'\n')));
             continue;
@@ -57,7 +57,8 @@ QStringList keyboardStops(const quiz::QuizProgram &program)
     for (const quiz::GridWord &word : program.words)
         for (const quiz::ControlIndex cell : word.cells)
             if (!form.controls[cell].cell->given) {
-                stops << QString::fromLatin1(form.controls[cell].name.data(), qsizetype(form.controls[cell].name.size()));
+                stops << QString::fromLatin1(form.controls[cell].name.data(),
+                                             qsizetype(form.controls[cell].name.size()));
                 break;
             }
     for (const quiz::ControlSpec *control : order)

@@ -20,8 +20,8 @@ namespace {
 QString xprop(const QWidget &window, const char *property)
 {
     QProcess process;
-    process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
-                                            QString::fromLatin1(property)});
+    process.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(property)});
     process.waitForFinished(5000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -77,7 +77,10 @@ void DesktopTest::placementUsesTheOuterSize()
                           (screen.height() - outer.height()) / double(divisor) + 0.5);
     QVERIFY2((outer.topLeft() - expected).manhattanLength() <= 1,
              qPrintable(QStringLiteral("frame at %1,%2, expected %3,%4")
-                            .arg(outer.x()).arg(outer.y()).arg(expected.x()).arg(expected.y())));
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
     QCOMPARE(window->size(), QSize(400, 300));
 }
 

@@ -53,7 +53,8 @@ bool sameGrid(const FreeLayout &a, const FreeLayout &b)
     return a.width == b.width && a.height == b.height
            && std::equal(a.words.begin(), a.words.end(), b.words.begin(), b.words.end(),
                          [](const FreePlacement &x, const FreePlacement &y) {
-                             return x.placed == y.placed && x.row == y.row && x.column == y.column && x.across == y.across;
+                             return x.placed == y.placed && x.row == y.row && x.column == y.column
+                                    && x.across == y.across;
                          });
 }
 
@@ -62,7 +63,8 @@ int reachable(const Crossword &crossword)
 {
     std::vector<bool> seen(crossword.squares.size());
     std::vector<int> todo;
-    const auto first = std::find_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; });
+    const auto first = std::find_if(crossword.squares.begin(), crossword.squares.end(),
+                                    [](const Square &s) { return s.open; });
     todo.push_back(int(first - crossword.squares.begin()));
     seen[std::size_t(todo.back())] = true;
     int count = 0;
@@ -127,8 +129,8 @@ QString brokenPromise(const QStringList &words, bool yoIsYe, const FreeLayout &l
     if (!std::equal(runs.begin(), runs.end(), laid.begin(), laid.end(), sameSquares))
         return QStringLiteral("%1 runs of letters for %2 words").arg(runs.size()).arg(laid.size());
     // One group: every open square reached from the first.
-    const int open =
-        int(std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
+    const int open = int(
+        std::count_if(crossword.squares.begin(), crossword.squares.end(), [](const Square &s) { return s.open; }));
     if (reachable(crossword) != open)
         return QStringLiteral("more than one group");
     if (letters - open != layout.crossings)
@@ -155,8 +157,9 @@ void FreeLayoutTest::keepsItsPromises_data()
     // Where ё is е, they may cross; a grid without that crossing could not join.
     QTest::newRow("ё crosses е") << QStringList{u"ёж"_s, u"лес"_s} << true;
     QTest::newRow("two words") << QStringList{u"да"_s, u"дно"_s} << false;
-    QTest::newRow("the longest words")
-        << QStringList{QString(25, u'а'), QString(24, u'б') + u'а', u'б' + QString(24, u'в')} << false;
+    QTest::newRow("the longest words") << QStringList{QString(25, u'а'), QString(24, u'б') + u'а',
+                                                      u'б' + QString(24, u'в')}
+                                       << false;
 }
 
 void FreeLayoutTest::keepsItsPromises()
@@ -225,7 +228,8 @@ void FreeLayoutTest::keepsItsPromisesForRandomWords()
         QStringList words;
         for (int count = 2 + random.bounded(30); words.size() < count;) {
             QString word;
-            for (int length = 2 + (random.bounded(8) == 0 ? random.bounded(24) : random.bounded(9)); word.size() < length;)
+            for (int length = 2 + (random.bounded(8) == 0 ? random.bounded(24) : random.bounded(9));
+                 word.size() < length;)
                 word += alphabet[random.bounded(letterCount)];
             words.push_back(word);
         }

@@ -115,13 +115,35 @@ QString oracleMark(const QuizWindow &window, const QuizProgram &program, const T
 QString randomText(QRandomGenerator &random, const QuizProgram &program)
 {
     static const QStringList pieces = {
-        QStringLiteral("а"), QStringLiteral("е"), QStringLiteral("ё"), QStringLiteral("Ё"), QStringLiteral("й"),
-        QStringLiteral("ь"), QStringLiteral("Щ"), QStringLiteral("c"), QStringLiteral("e"), QStringLiteral("p"),
-        QStringLiteral("7"), QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("😀"), QStringLiteral("👍🏽"),
-        QStringLiteral("е\u0308"), QStringLiteral("\u0301"), QStringLiteral("\u05D0\u05D1"),
-        QStringLiteral("\u0627\u0644"), QStringLiteral("\u202E"), QStringLiteral("\u200B"),
-        QStringLiteral("\t"), QStringLiteral("\u0007"), QString(QChar(u'\0')), QStringLiteral("\uFFFD"),
-        QString(QChar(char16_t(0xD800))), QStringLiteral("<b>"), QStringLiteral("&"), QStringLiteral("%1"),
+        QStringLiteral("а"),
+        QStringLiteral("е"),
+        QStringLiteral("ё"),
+        QStringLiteral("Ё"),
+        QStringLiteral("й"),
+        QStringLiteral("ь"),
+        QStringLiteral("Щ"),
+        QStringLiteral("c"),
+        QStringLiteral("e"),
+        QStringLiteral("p"),
+        QStringLiteral("7"),
+        QStringLiteral("0"),
+        QStringLiteral(" "),
+        QStringLiteral("😀"),
+        QStringLiteral("👍🏽"),
+        QStringLiteral("е\u0308"),
+        QStringLiteral("\u0301"),
+        QStringLiteral("\u05D0\u05D1"),
+        QStringLiteral("\u0627\u0644"),
+        QStringLiteral("\u202E"),
+        QStringLiteral("\u200B"),
+        QStringLiteral("\t"),
+        QStringLiteral("\u0007"),
+        QString(QChar(u'\0')),
+        QStringLiteral("\uFFFD"),
+        QString(QChar(char16_t(0xD800))),
+        QStringLiteral("<b>"),
+        QStringLiteral("&"),
+        QStringLiteral("%1"),
     };
     const int kind = random.bounded(10);
     if (kind < 4 && !program.answerKey.empty()) {  // often the right letter of some cell
@@ -191,15 +213,17 @@ private:
             trigger->setFocus(Qt::TabFocusReason);
             QTest::keyClick(trigger, Qt::Key_Space);
         } else {
-            QTest::mouseClick(trigger, Qt::LeftButton, {}, QPoint(1 + random_.bounded(qMax(1, trigger->width() - 2)),
-                                                                   1 + random_.bounded(qMax(1, trigger->height() - 2))));
+            QTest::mouseClick(trigger, Qt::LeftButton, {},
+                              QPoint(1 + random_.bounded(qMax(1, trigger->width() - 2)),
+                                     1 + random_.bounded(qMax(1, trigger->height() - 2))));
         }
         ++gradings_;
         const QString expected = oracleMark(*window_, program_, scale_);
         const QString shown = shownText(*window_, program_.markDisplay);
         ++marks_[shown];
         if (shown != expected)
-            failure_ = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
+            failure_
+                = QStringLiteral("event %1: shows \"%2\", the oracle says \"%3\"").arg(event_).arg(shown, expected);
         else if (reader_.notices().value(reader_.notices().size() - 1) != markName(shown))
             failure_ = QStringLiteral("event %1: the mark \"%2\" was not announced").arg(event_).arg(shown);
         reader_.forget();
@@ -264,8 +288,9 @@ private:
         for (const ControlIndex cell : word.cells) {
             if (program_.form.controls[cell].cell->given)
                 continue;
-            const auto check = std::find_if(program_.answerKey.begin(), program_.answerKey.end(),
-                                            [&](const CellCheck &c) { return c.cell == program_.form.controls[cell].name; });
+            const auto check = std::find_if(
+                program_.answerKey.begin(), program_.answerKey.end(),
+                [&](const CellCheck &c) { return c.cell == program_.form.controls[cell].name; });
             typeText(focus(), check == program_.answerKey.end() ? QStringLiteral("ы") : toQString(check->expected));
         }
         // Every letter went into its own cell of the word.
@@ -329,18 +354,18 @@ private:
         } else if (choice < 35) {
             typeText(focus(), randomText(random_, program_));
         } else if (choice < 45) {
-            static const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+            static const int keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right,
                                        Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_Insert,    Qt::Key_F1,     Qt::Key_Up,   Qt::Key_PageDown};
-            static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
-                                                               Qt::ControlModifier, Qt::AltModifier};
+                                       Qt::Key_Insert,    Qt::Key_F1,     Qt::Key_Up,     Qt::Key_PageDown};
+            static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                              Qt::AltModifier};
             key(keys[random_.bounded(int(std::size(keys)))], modifiers[random_.bounded(4)]);
         } else if (choice < 50) {
             static const int shortcuts[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y};
             key(shortcuts[random_.bounded(int(std::size(shortcuts)))], Qt::ControlModifier);
         } else if (choice < 52) {
             QApplication::clipboard()->setText(random_.bounded(4) == 0 ? hugeText(random_)
-                                                                        : randomText(random_, program_));
+                                                                       : randomText(random_, program_));
             key(Qt::Key_V, Qt::ControlModifier);
         } else if (choice < 65) {
             key(Qt::Key_Tab, random_.bounded(3) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
@@ -355,7 +380,8 @@ private:
             if (random_.bounded(3) == 0)
                 window_->setWindowState(window_->windowState() ^ Qt::WindowMaximized);
             else
-                window_->resize(before.width() + random_.bounded(-200, 200), before.height() + random_.bounded(-200, 200));
+                window_->resize(before.width() + random_.bounded(-200, 200),
+                                before.height() + random_.bounded(-200, 200));
         } else {
             QApplication::processEvents();
         }
@@ -402,7 +428,7 @@ void FuzzTest::survivesAnyPupil()
                              ? quint32(qEnvironmentVariableIntValue("QUIZ_FUZZ_SEED"))
                              : 20261222u;
     const int events = qEnvironmentVariableIsSet("QUIZ_FUZZ_EVENTS") ? qEnvironmentVariableIntValue("QUIZ_FUZZ_EVENTS")
-                                                                      : 3000;
+                                                                     : 3000;
     Driver driver(*program, scale, seed);
     const QString failure = driver.run(events);
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));

@@ -77,33 +77,37 @@ void GradingPolicyTest::gradesAsTheFileSays_data()
     using enum Comparison;
     QTest::newRow("every cell, by rows, small letters")
         << seasons() << "зимаоинсторт" << QList<int>{} << IgnoreCase << "5:11 4:9 3:6 2:0";
-    QTest::newRow("a given letter earns nothing") << changed([](Crossword &c) { c.squares[1].given = QStringLiteral("И"); })
-                                                  << "змаоинсторт" << QList<int>{} << IgnoreCase << "5:10 4:8 3:6 2:0";
+    QTest::newRow("a given letter earns nothing")
+        << changed([](Crossword &c) { c.squares[1].given = QStringLiteral("И"); }) << "змаоинсторт" << QList<int>{}
+        << IgnoreCase << "5:10 4:8 3:6 2:0";
     QTest::newRow("keyword cells only") << changed([](Crossword &c) {
         c.counting = Counting::KeywordCells;
         c.squares[3].keyword = true;
         c.squares[15].keyword = true;
-    }) << "ат" << QList<int>{} << IgnoreCase << "5:2 3:1 2:0";
+    }) << "ат" << QList<int>{} << IgnoreCase
+                                        << "5:2 3:1 2:0";
     QTest::newRow("whole words, a crossing square in each of its words")
-        << changed([](Crossword &c) { c.counting = Counting::WholeWords; }) << "зиматортзонтаист" << QList<int>{4, 4, 4, 4}
-        << IgnoreCase << "5:4 4:3 3:2 2:0";
+        << changed([](Crossword &c) { c.counting = Counting::WholeWords; }) << "зиматортзонтаист"
+        << QList<int>{4, 4, 4, 4} << IgnoreCase << "5:4 4:3 3:2 2:0";
     QTest::newRow("whole words, given letters left out, a word wholly given dropped") << changed([](Crossword &c) {
         c.counting = Counting::WholeWords;
         for (const int square : {0, 1, 2, 3})
             c.squares[std::size_t(square)].given = c.squares[std::size_t(square)].letter;
     }) << "тортонтист" << QList<int>{4, 3, 3} << IgnoreCase << "5:3 3:2 2:0";
-    QTest::newRow("case matters: capitals kept")
-        << changed([](Crossword &c) { c.caseMatters = true; }) << "ЗИМАОИНСТОРТ" << QList<int>{} << Exact
-        << "5:11 4:9 3:6 2:0";
+    QTest::newRow("case matters: capitals kept") << changed([](Crossword &c) { c.caseMatters = true; })
+                                                 << "ЗИМАОИНСТОРТ" << QList<int>{} << Exact << "5:11 4:9 3:6 2:0";
     QTest::newRow("ё is е") << changed([](Crossword &c) { c.yoIsYe = true; }) << "зимаоинсторт" << QList<int>{}
                             << IgnoreCaseYoIsYe << "5:11 4:9 3:6 2:0";
     QTest::newRow("case matters and ё is е") << changed([](Crossword &c) {
         c.caseMatters = true;
         c.yoIsYe = true;
-    }) << "ЗИМАОИНСТОРТ" << QList<int>{} << YoIsYe << "5:11 4:9 3:6 2:0";
+    }) << "ЗИМАОИНСТОРТ" << QList<int>{} << YoIsYe
+                                             << "5:11 4:9 3:6 2:0";
     // A share rounds up: 90 % of 12 is 10.8, so 11 points.
     QTest::newRow("the teacher's bands, in points and shares, sorted") << changed([](Crossword &c) {
-        c.marks = {{QStringLiteral("3"), 6, false}, {QStringLiteral("5"), 90}, {QStringLiteral("2"), 0, false},
+        c.marks = {{QStringLiteral("3"), 6, false},
+                   {QStringLiteral("5"), 90},
+                   {QStringLiteral("2"), 0, false},
                    {QStringLiteral("4"), 9, false}};
     }) << "зимаоинсторт" << QList<int>{} << IgnoreCase << "5:11 4:9 3:6 2:0";
 }

@@ -201,7 +201,8 @@ void GradingTest::wholeWordsScoreAPointEach_data()
     QTest::addColumn<int>("score");
     QTest::newRow("both") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"р") << 2;
     QTest::newRow("one") << std::u16string(u"д") << std::u16string(u"а") << std::u16string(u"x") << 1;
-    QTest::newRow("the shared letter wrong") << std::u16string(u"д") << std::u16string(u"x") << std::u16string(u"р") << 0;
+    QTest::newRow("the shared letter wrong")
+        << std::u16string(u"д") << std::u16string(u"x") << std::u16string(u"р") << 0;
     QTest::newRow("none") << std::u16string() << std::u16string() << std::u16string() << 0;
 }
 

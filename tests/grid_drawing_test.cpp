@@ -92,8 +92,8 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid_data()
     QTest::newRow("barred") << QStringLiteral(QUIZ_FIXTURES_DIR "/barred.ipuz")
                             << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22";
     QTest::newRow("tinted cells") << QStringLiteral(QUIZ_FIXTURES_DIR "/entities.ipuz") << "1 2 3 4 5";
-    QTest::newRow("word list laid out freely") << QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword")
-                                               << "1 2 3 4 5 6 7 8 9";
+    QTest::newRow("word list laid out freely")
+        << QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword") << "1 2 3 4 5 6 7 8 9";
 }
 
 void GridDrawingTest::drawsTheGridAsItsMakerDid()
@@ -132,7 +132,8 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
             grid |= placed(control);
             const QRect inside = placed(control).adjusted(2, 2, -2, -2);
             const QString stray = strayPixel(image, inside, QColor::fromRgb(control.backColor->rgb));
-            QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("on the block %1 at %2").arg(control.name.data(), stray)));
+            QVERIFY2(stray.isEmpty(),
+                     qPrintable(QStringLiteral("on the block %1 at %2").arg(control.name.data(), stray)));
         }
     }
     // Nothing but the window's colour in a band around the grid.
@@ -175,7 +176,8 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
 void GridDrawingTest::keywordNumbersStandApart_data()
 {
     QTest::addColumn<QByteArray>("file");
-    const QByteArray answers = "рак — Ходит задом наперёд.\nсон — Бывает ночью.\nмост — Через реку.\nтакт — В музыке.\n";
+    const QByteArray answers
+        = "рак — Ходит задом наперёд.\nсон — Бывает ночью.\nмост — Через реку.\nтакт — В музыке.\n";
     QTest::newRow("keyword down") << QByteArray("Ключевое слово: кота\n") + answers;
     QTest::newRow("keyword across") << QByteArray("Ключевое слово: кота\nНаправление: по горизонтали\n") + answers;
 }
@@ -222,8 +224,8 @@ void GridDrawingTest::marksLookAlikeInAnyUnits()
     // One cell with a number and every bar, drawn in pixels and in tenths of
     // them (as a page in millimetres is): the same picture, but for the edges
     // of the number's strokes.
-    const CellMarks marks{.number = 17, .barLeft = true, .barTop = true, .barRight = true, .barBelow = true,
-                          .tint = QColor(0xFFF2CC)};
+    const CellMarks marks{
+        .number = 17, .barLeft = true, .barTop = true, .barRight = true, .barBelow = true, .tint = QColor(0xFFF2CC)};
     const auto drawn = [&](qreal scale) {
         QImage image(60, 60, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -114,10 +114,10 @@ void HostTest::coloursAndFonts_data()
     QTest::addRow("keyword_cell_text") << "Text1" << int(QPalette::Text) << QColor(QRgb(0xFFFFFF)) << "Liberation Serif"
                                        << 18.0 << 1;
     QTest::addRow("system_window_frame") << "Label9" << int(QPalette::WindowText)
-                                         << QApplication::palette().color(QPalette::WindowText)
-                                         << "Liberation Sans" << 8.25 << 0;
-    QTest::addRow("frame_fill") << "Frame1" << int(QPalette::Window) << QColor(QRgb(0x404040)) << "Liberation Sans" << 8.25
-                                << 0;
+                                         << QApplication::palette().color(QPalette::WindowText) << "Liberation Sans"
+                                         << 8.25 << 0;
+    QTest::addRow("frame_fill") << "Frame1" << int(QPalette::Window) << QColor(QRgb(0x404040)) << "Liberation Sans"
+                                << 8.25 << 0;
 }
 
 void HostTest::coloursAndFonts()
@@ -141,10 +141,14 @@ void HostTest::firstListedIsOnTop_data()
 {
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
-    QTest::addRow("button_over_shadow") << "Command1" << "Shape1";
-    QTest::addRow("mark_over_shadow") << "L2" << "Shape1";
-    QTest::addRow("caption_over_picture") << "Label1" << "Image1";
-    QTest::addRow("cell_over_cell") << "Text4" << "Text1";
+    QTest::addRow("button_over_shadow") << "Command1"
+                                        << "Shape1";
+    QTest::addRow("mark_over_shadow") << "L2"
+                                      << "Shape1";
+    QTest::addRow("caption_over_picture") << "Label1"
+                                          << "Image1";
+    QTest::addRow("cell_over_cell") << "Text4"
+                                    << "Text1";
 }
 
 void HostTest::firstListedIsOnTop()
@@ -246,8 +250,7 @@ void HostTest::lettersFitTheirCells()
 void HostTest::focusStartsAtLowestTabIndexAndWraps()
 {
     QCOMPARE(focusedName(), "Text1");
-    QCOMPARE(focusWalk(*window, 6),
-             QStringList({"Text2", "Text3", "Text4", "Command1", "Command2", "Text1"}));
+    QCOMPARE(focusWalk(*window, 6), QStringList({"Text2", "Text3", "Text4", "Command1", "Command2", "Text1"}));
     QCOMPARE(focusWalk(*window, 2, true), QStringList({"Command2", "Command1"}));
 }
 
@@ -270,10 +273,14 @@ void HostTest::gradingButtonGrades_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("bySpace");
     QTest::addColumn<QString>("mark");
-    QTest::addRow("both_right_click") << "д" << "а" << false << "5";
-    QTest::addRow("both_right_space") << "д" << "а" << true << "5";
-    QTest::addRow("one_right") << "д" << "" << false << "3";
-    QTest::addRow("upper_case") << "Д" << "А" << false << "2";
+    QTest::addRow("both_right_click") << "д"
+                                      << "а" << false << "5";
+    QTest::addRow("both_right_space") << "д"
+                                      << "а" << true << "5";
+    QTest::addRow("one_right") << "д"
+                               << "" << false << "3";
+    QTest::addRow("upper_case") << "Д"
+                                << "А" << false << "2";
 }
 
 void HostTest::gradingButtonGrades()
@@ -373,10 +380,9 @@ void HostTest::placementCentresTheFrame_data()
     QTest::addRow("a_tenth_above") << QSize(1920, 1080) << QSize(748, 560) << 10.0f << 96.0 << QPoint(586, 52);
     QTest::addRow("a_third_above") << QSize(1920, 1080) << QSize(748, 580) << 3.0f << 96.0 << QPoint(586, 167);
     QTest::addRow("half_pixel_rounds_up") << QSize(1025, 769) << QSize(400, 300) << 2.0f << 96.0 << QPoint(313, 235);
-    QTest::addRow("larger_than_the_screen") << QSize(800, 600) << QSize(1000, 700) << 2.0f << 96.0
-                                            << QPoint(-100, -50);
-    QTest::addRow("negative_half_rounds_up") << QSize(800, 600) << QSize(1001, 701) << 2.0f << 96.0
-                                             << QPoint(-100, -50);
+    QTest::addRow("larger_than_the_screen") << QSize(800, 600) << QSize(1000, 700) << 2.0f << 96.0 << QPoint(-100, -50);
+    QTest::addRow("negative_half_rounds_up")
+        << QSize(800, 600) << QSize(1001, 701) << 2.0f << 96.0 << QPoint(-100, -50);
     QTest::addRow("fills_the_screen") << QSize(800, 600) << QSize(800, 600) << 10.0f << 96.0 << QPoint(0, 0);
     QTest::addRow("at_144_dpi") << QSize(1000, 1000) << QSize(333, 333) << 2.0f << 144.0 << QPoint(334, 334);
 }

@@ -38,24 +38,33 @@ QByteArray exampleFile(const char *name)
 // comparison prints line by line.
 QString described(Crossword crossword)
 {
-    QStringList lines{crossword.title, crossword.acrossHeading, crossword.downHeading, crossword.gradeCaption,
+    QStringList lines{crossword.title,
+                      crossword.acrossHeading,
+                      crossword.downHeading,
+                      crossword.gradeCaption,
                       crossword.restartCaption + (crossword.showMistakes ? QStringLiteral(" ошибки видны") : QString()),
-                      crossword.picture, crossword.freeAnswers.join(u' '),
-                      QStringLiteral("%1 %2 %3 %4").arg(int(crossword.counting)).arg(crossword.caseMatters).arg(crossword.yoIsYe)
-                          .arg(crossword.width)
+                      crossword.picture,
+                      crossword.freeAnswers.join(u' '),
+                      QStringLiteral("%1 %2 %3 %4")
+                              .arg(int(crossword.counting))
+                              .arg(crossword.caseMatters)
+                              .arg(crossword.yoIsYe)
+                              .arg(crossword.width)
                           + QStringLiteral(" вариант %1").arg(crossword.freeVariant)};
-    std::sort(crossword.marks.begin(), crossword.marks.end(), [](const MarkBand &a, const MarkBand &b) { return a.mark < b.mark; });
+    std::sort(crossword.marks.begin(), crossword.marks.end(),
+              [](const MarkBand &a, const MarkBand &b) { return a.mark < b.mark; });
     for (const MarkBand &band : crossword.marks)
         lines << QStringLiteral("оценка %1 от %2%3").arg(band.mark).arg(band.least).arg(band.percent ? u"%" : u"");
     for (int row = 0; row < crossword.height; ++row) {
         QString line;
         for (int column = 0; column < crossword.width; ++column) {
             const Square &square = crossword.at(row, column);
-            line += square.block ? QStringLiteral("[#]")
+            line += square.block   ? QStringLiteral("[#]")
                     : !square.open ? QStringLiteral("[ ]")
-                                   : QStringLiteral("[%1%2%3%4]").arg(square.number ? QString::number(square.number) : QString(),
-                                                                      square.letter, square.keyword ? u"*" : u"",
-                                                                      square.given.isEmpty() ? QString() : u'=' + square.given);
+                                   : QStringLiteral("[%1%2%3%4]")
+                                         .arg(square.number ? QString::number(square.number) : QString(), square.letter,
+                                              square.keyword ? u"*" : u"",
+                                              square.given.isEmpty() ? QString() : u'=' + square.given);
         }
         lines << line;
     }
@@ -88,11 +97,13 @@ void IpuzWriterTest::readsBackTheSame_data()
     QTest::newRow("word list, keyword down") << exampleFile("weather_riddles.crossword");
     QTest::newRow("ipuz, whole words") << exampleFile("seasons.ipuz");
     QTest::newRow("word list, free-form, another variant")
-        << QStringLiteral("Название: Дом\nВариант: 2\nкошка — Мурлычет\nсобака — Лает\nкорова — Мычит\nмышь — Пищит\n").toUtf8();
+        << QStringLiteral("Название: Дом\nВариант: 2\nкошка — Мурлычет\nсобака — Лает\nкорова — Мычит\nмышь — Пищит\n")
+               .toUtf8();
     // Neighbouring answers form no words of their own, whole words counted.
     QTest::newRow("word list, keyword across, pictures")
         << QStringLiteral("Ключевое слово: кот\nНаправление: по горизонтали\nСчитать: слова\nЁ и Е: одна буква\n"
-                          "Кнопка: Проверить\nЗаново: Стереть всё\nПоказывать ошибки: да\nКартинка: роса.png\nОценки: 5 от 3, 4 от 2, 3 от 1, 2 от 0\n"
+                          "Кнопка: Проверить\nЗаново: Стереть всё\nПоказывать ошибки: да\nКартинка: роса.png\nОценки: "
+                          "5 от 3, 4 от 2, 3 от 1, 2 от 0\n"
                           "раК — Ходит <задом> & наперёд | картинки/снег.png\nсОн — Бывает ночью\nмосТ — Через реку\n")
                .toUtf8();
     // Headings, a given letter, bars, a circled keyword, void squares and

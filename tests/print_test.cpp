@@ -164,11 +164,10 @@ void PrintTest::marks_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("lines");
-    QTest::addRow("bands_from_and_below") << "quiz_weather_riddles"
-                                          << QStringList{"5 — от 26 верных клеток из 27",
-                                                         "4 — от 22 до 25 верных клеток из 27",
-                                                         "3 — от 18 до 21 верной клетки из 27",
-                                                         "2 — не больше 17 верных клеток из 27"};
+    QTest::addRow("bands_from_and_below")
+        << "quiz_weather_riddles"
+        << QStringList{"5 — от 26 верных клеток из 27", "4 — от 22 до 25 верных клеток из 27",
+                       "3 — от 18 до 21 верной клетки из 27", "2 — не больше 17 верных клеток из 27"};
     QTest::addRow("single_scores") << "quiz_space_keyword"
                                    << QStringList{"5 — 7 верных клеток из 7", "4 — 6 верных клеток из 7",
                                                   "3 — от 4 до 5 верных клеток из 7",
@@ -189,10 +188,10 @@ void PrintTest::builtInSheets_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("groups");
-    QTest::addColumn<QString>("keyword");        // the keyword group's answer
-    QTest::addColumn<QString>("firstAnswer");    // of the first clue; empty where the quiz does not know it
-    QTest::addColumn<QList<int>>("pictures");    // clues whose picture is printed
-    QTest::addColumn<QString>("sampleClue");     // a clue's text, "heading|number|text"
+    QTest::addColumn<QString>("keyword");      // the keyword group's answer
+    QTest::addColumn<QString>("firstAnswer");  // of the first clue; empty where the quiz does not know it
+    QTest::addColumn<QList<int>>("pictures");  // clues whose picture is printed
+    QTest::addColumn<QString>("sampleClue");   // a clue's text, "heading|number|text"
     QTest::addRow("keyword_column") << "quiz_space_keyword"
                                     << QStringList{"По горизонтали: 1 2 3 4 5 6", "Ключевое слово: 0"} << "спираль"
                                     << "" << QList<int>{}
@@ -200,12 +199,11 @@ void PrintTest::builtInSheets_data()
     // Clue 6 goes across or down from its square: like the others, down.
     QTest::addRow("portraits") << "quiz_space_portraits"
                                << QStringList{"По вертикали: 1 2 3 4 5 6 7 8", "Ключевое слово: 0"} << "турбинер"
-                               << "" << QList<int>{3, 6, 8}
-                               << "По вертикали|6|Первый \"пешеход\" космоса (см. фото).";
+                               << "" << QList<int>{3, 6, 8} << "По вертикали|6|Первый \"пешеход\" космоса (см. фото).";
     QTest::addRow("numbers_beside_the_grid")
         << "quiz_lamps" << QStringList{"По горизонтали: 1 2 3 4 5 6 7 8 9 10", "Ключевые слова: 0"}
-        << "электрическое, освещение" << "джоуль" << QList<int>{}
-        << "По горизонтали|10|Газ, применяемый для заполнения ламп накаливания.";
+        << "электрическое, освещение"
+        << "джоуль" << QList<int>{} << "По горизонтали|10|Газ, применяемый для заполнения ламп накаливания.";
     QTest::addRow("numbers_in_cells") << "quiz_weather_riddles"
                                       << QStringList{"По горизонтали: 1 2 3 4 5 6", "Ключевое слово: 0"} << "осадки"
                                       << "роса" << QList<int>{}
@@ -317,8 +315,9 @@ void PrintTest::pdfPages_data()
     QTest::addColumn<int>("pages");  // 0: more than one
     static std::deque<PrintedQuiz> quizzes;
     for (const ProgramEntry &entry : quizPrograms())
-        QTest::addRow("%s", entry.name)
-            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program))) << 1;
+        QTest::addRow("%s", entry.name) << static_cast<const PrintedQuiz *>(
+            &quizzes.emplace_back(printedQuiz(*entry.program)))
+                                        << 1;
     // The examples, files as other tools write them (bars, entities, linked
     // clues, a dense 15 x 15 grid with 140 clues), and the largest grid with
     // 66 clues: those two go on to more pages.
@@ -332,9 +331,8 @@ void PrintTest::pdfPages_data()
         QVERIFY2(files_.back().document, qPrintable(files_.back().faults.join(u'\n')));
         QTest::addRow("%s", qPrintable(QFileInfo(file).fileName()))
             << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(files_.back())))
-            << (file.endsWith(QStringLiteral("largest.ipuz")) || file.endsWith(QStringLiteral("dense_15x15.ipuz"))
-                    ? 0
-                    : 1);
+            << (file.endsWith(QStringLiteral("largest.ipuz")) || file.endsWith(QStringLiteral("dense_15x15.ipuz")) ? 0
+                                                                                                                   : 1);
     }
 }
 
@@ -402,19 +400,19 @@ void PrintTest::pdfPages()
         run(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf, base});
         for (int number = 1; number <= printed; ++number) {
-            const QString name =
-                QStringLiteral("%1-%2.pgm").arg(base).arg(number, printed >= 10 ? 2 : 1, 10, QChar(u'0'));
+            const QString name
+                = QStringLiteral("%1-%2.pgm").arg(base).arg(number, printed >= 10 ? 2 : 1, 10, QChar(u'0'));
             const QImage page = QImage(name).convertToFormat(QImage::Format_Grayscale8);
             QVERIFY2(!page.isNull(), qPrintable(name));
             const double dots = 100 / 25.4;
             const int margin = int(15 * dots) - 1;
-            const QRect inside =
-                QRect(0, 0, page.width(), page.height()).marginsRemoved(QMargins(margin, margin, margin, margin));
+            const QRect inside
+                = QRect(0, 0, page.width(), page.height()).marginsRemoved(QMargins(margin, margin, margin, margin));
             for (int y = 0; y < page.height(); ++y)
                 for (int x = 0; x < page.width(); ++x)
                     if (!inside.contains(x, y) && page.constScanLine(y)[x] < 250)
-                        QFAIL(qPrintable(QStringLiteral("page %1: ink outside the margins at %2, %3")
-                                             .arg(number).arg(x).arg(y)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("page %1: ink outside the margins at %2, %3").arg(number).arg(x).arg(y)));
             QCOMPARE(squaresOn(page, 7 * dots, 12 * dots), number == 1 ? openSquares : 0);
         }
     }

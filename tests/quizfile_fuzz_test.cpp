@@ -29,12 +29,40 @@ QByteArray exampleBytes(const char *name)
 const QList<QByteArray> &pieces()
 {
     static const QList<QByteArray> list = {
-        "{", "}", "[", "]", "\"", ",", ":", "null", "0", "#", "-1", "1e308", "\"\\u0000\"", "\\", "\n", "\r\n",
-        " — ", "Ключевое слово: ", "Оценки: 5 от 120%", "Считать: слова\n", "Направление: по горизонтали\n",
-        "\"org.example.crossword_quizzes:counts\": \"keyword\", ", "\"org.example.crossword_quizzes:marks\": {}",
-        "\"Down\": [[99, \"x\"]]", "\"dimensions\": {\"width\": 0, \"height\": 1e9}", "\xD0", "\xFF\xFE", "\xEF\xBB\xBF",
-        "Картинка: ../../etc/passwd\n", "\"org.example.crossword_quizzes:picture\": \"/dev/zero\"",
-        "ё", "Ё", "\t", QByteArray(3, '\0'),
+        "{",
+        "}",
+        "[",
+        "]",
+        "\"",
+        ",",
+        ":",
+        "null",
+        "0",
+        "#",
+        "-1",
+        "1e308",
+        "\"\\u0000\"",
+        "\\",
+        "\n",
+        "\r\n",
+        " — ",
+        "Ключевое слово: ",
+        "Оценки: 5 от 120%",
+        "Считать: слова\n",
+        "Направление: по горизонтали\n",
+        "\"org.example.crossword_quizzes:counts\": \"keyword\", ",
+        "\"org.example.crossword_quizzes:marks\": {}",
+        "\"Down\": [[99, \"x\"]]",
+        "\"dimensions\": {\"width\": 0, \"height\": 1e9}",
+        "\xD0",
+        "\xFF\xFE",
+        "\xEF\xBB\xBF",
+        "Картинка: ../../etc/passwd\n",
+        "\"org.example.crossword_quizzes:picture\": \"/dev/zero\"",
+        "ё",
+        "Ё",
+        "\t",
+        QByteArray(3, '\0'),
     };
     return list;
 }
@@ -92,7 +120,7 @@ void QuizFileFuzzTest::everyFileIsAQuizOrAMessage()
                              ? quint32(qEnvironmentVariableIntValue("QUIZ_FUZZ_SEED"))
                              : 20261224u;
     const int files = qEnvironmentVariableIsSet("QUIZ_FUZZ_FILES") ? qEnvironmentVariableIntValue("QUIZ_FUZZ_FILES")
-                                                                    : 4000;
+                                                                   : 4000;
     QRandomGenerator random(seed);
     const QString name = QStringLiteral("урок.ipuz");
     int opened = 0;

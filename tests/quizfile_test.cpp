@@ -87,15 +87,14 @@ private Q_SLOTS:
 namespace {
 
 // A small keyword crossword: the keyword "кот" down, three answers across.
-const QString catWords = QStringLiteral(
-    "# кошачий кроссворд\n"
-    "// три ответа\n"
-    "Название: Кот\n"
-    "Ключевое слово: кот\n"
-    "\n"
-    "  рак — Ходит задом наперёд.  \n"
-    "сон -Бывает ночью.\n"
-    "мост – Через реку.\n");
+const QString catWords = QStringLiteral("# кошачий кроссворд\n"
+                                        "// три ответа\n"
+                                        "Название: Кот\n"
+                                        "Ключевое слово: кот\n"
+                                        "\n"
+                                        "  рак — Ходит задом наперёд.  \n"
+                                        "сон -Бывает ночью.\n"
+                                        "мост – Через реку.\n");
 
 // A 4 x 4 ipuz crossword: зима and торт across, зонт and аист down.
 QString seasons(const QString &extra = {}, const QString &clues = {})
@@ -105,9 +104,10 @@ QString seasons(const QString &extra = {}, const QString &clues = {})
 "puzzle": [[1, 0, 0, {"cell": 2, "style": {"highlight": true}}], [0, "#", "#", 0], [0, null, "#", 0], [3, 0, 0, 0]],
 "solution": [["З", "И", "М", "А"], ["О", "#", "#", "И"], ["Н", null, "#", "С"], ["Т", "О", "Р", "Т"]],
 "clues": {%1}%2})")
-        .arg(clues.isEmpty() ? QStringLiteral(R"("Across": [[1, "Время года"], {"number": 3, "clue": "<b>Угощение</b>"}],
+        .arg(clues.isEmpty()
+                 ? QStringLiteral(R"("Across": [[1, "Время года"], {"number": 3, "clue": "<b>Угощение</b>"}],
 "Down:Сверху вниз": [[1, "От дождя"], [2, "Птица"]])")
-                             : clues,
+                 : clues,
              extra.isEmpty() ? QString() : QStringLiteral(", ") + extra);
 }
 
@@ -212,49 +212,59 @@ QString seasonsInSmallLetters(const QString &extra)
 
 }  // namespace
 
-
 void QuizFileTest::readsGoodFiles_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("key");    // expected letters in key order
-    QTest::addColumn<QString>("clues");  // the clue text beside the grid
-    QTest::addColumn<int>("most");       // points to earn
+    QTest::addColumn<QString>("key");      // expected letters in key order
+    QTest::addColumn<QString>("clues");    // the clue text beside the grid
+    QTest::addColumn<int>("most");         // points to earn
     QTest::addColumn<QString>("keyword");  // the keyword cells, row:column
 
     // Layout: the keyword column lies where the answer crossing latest
     // needs it (мост at т), each answer starts so that it crosses there.
-    const QString seasonClues = QStringLiteral("По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица");
-    QTest::newRow("word list") << utf8(catWords) << "Кот" << "раксонмост"
+    const QString seasonClues = QStringLiteral(
+        "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица");
+    QTest::newRow("word list") << utf8(catWords) << "Кот"
+                               << "раксонмост"
                                << "По горизонтали\n1. Ходит задом наперёд.\n2. Бывает ночью.\n3. Через реку." << 10
                                << "1:4 2:4 3:4";
     QTest::newRow("word list, keyword across, only the keyword counts")
         << utf8(QStringLiteral("Ключевое слово: да\nНаправление: по горизонтали\nСчитать: ключевое слово\n"
                                "вода - Течёт\nдаль: Далеко\n"))
-        << "" << "да" << "По вертикали\n1. Течёт\n2. Далеко" << 2 << "3:1 3:2";
+        << ""
+        << "да"
+        << "По вертикали\n1. Течёт\n2. Далеко" << 2 << "3:1 3:2";
     QTest::newRow("word list, a capital marks a later crossing")
-        << utf8(QStringLiteral("Ключевое слово: аа\nмамА — Родная\nад — Пекло\n")) << "" << "мамаад"
+        << utf8(QStringLiteral("Ключевое слово: аа\nмамА — Родная\nад — Пекло\n")) << ""
+        << "мамаад"
         << "По горизонтали\n1. Родная\n2. Пекло" << 6 << "1:4 2:4";
     QTest::newRow("word list, ё crosses е where they are one letter")
-        << utf8(QStringLiteral("Ключевое слово: ее\nЁ и Е: одна буква\nпоЁт — Песню\nёлка — Дерево\n")) << "" << "поётёлка"
+        << utf8(QStringLiteral("Ключевое слово: ее\nЁ и Е: одна буква\nпоЁт — Песню\nёлка — Дерево\n")) << ""
+        << "поётёлка"
         << "По горизонтали\n1. Песню\n2. Дерево" << 8 << "1:3 2:3";
     QTest::newRow("word list, wholly in Latin letters")
-        << utf8(QStringLiteral("Ключевое слово: ok\nstop — Стоп\nkey — Ключ\n")) << "" << "stopkey"
+        << utf8(QStringLiteral("Ключевое слово: ok\nstop — Стоп\nkey — Ключ\n")) << ""
+        << "stopkey"
         << "По горизонтали\n1. Стоп\n2. Ключ" << 7 << "1:3 2:3";
     QTest::newRow("ipuz v2, clues as pairs and objects, headings, HTML")
-        << utf8(seasons()) << "Зима" << "зимаоинсторт" << seasonClues << 12 << "1:4";
-    QTest::newRow("ipuz, a letter given in the grid is not graded")
-        << utf8(seasons().replace(QStringLiteral("[[1, 0, 0,"), QStringLiteral(R"([[1, {"cell": 0, "value": "И"}, 0,)")))
-        << "Зима" << "змаоинсторт" << seasonClues << 11 << "1:4";
+        << utf8(seasons()) << "Зима"
+        << "зимаоинсторт" << seasonClues << 12 << "1:4";
+    QTest::newRow("ipuz, a letter given in the grid is not graded") << utf8(
+        seasons().replace(QStringLiteral("[[1, 0, 0,"), QStringLiteral(R"([[1, {"cell": 0, "value": "И"}, 0,)")))
+                                                                    << "Зима"
+                                                                    << "змаоинсторт" << seasonClues << 11 << "1:4";
     QTest::newRow("ipuz v1, whole words count")
         << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "words")")).replace("v2", "v1"))
-        << "Зима" << "зиматортзонтаист" << seasonClues << 4 << "1:4";
+        << "Зима"
+        << "зиматортзонтаист" << seasonClues << 4 << "1:4";
     QTest::newRow("ipuz, highlighted cells are the keyword")
-        << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "keyword")"))) << "Зима" << "а"
-        << seasonClues << 1 << "1:4";
+        << utf8(seasons(QStringLiteral(R"("org.example.crossword_quizzes:counts": "keyword")"))) << "Зима"
+        << "а" << seasonClues << 1 << "1:4";
     QTest::newRow("ipuz, case matters with small letters in the solution")
         << utf8(seasonsInSmallLetters(QStringLiteral(R"("org.example.crossword_quizzes:case_matters": true)")))
-        << "Зима" << "зимаоинсторт" << seasonClues << 12 << "1:4";
+        << "Зима"
+        << "зимаоинсторт" << seasonClues << 12 << "1:4";
 }
 
 void QuizFileTest::readsGoodFiles()
@@ -300,9 +310,12 @@ void QuizFileTest::readsWhatRealFilesCarry_data()
         << "";
     // No square numbered: numbered as crossword grids are, in reading order.
     QTest::newRow("a grid without numbers")
-        << utf8(seasons().replace(QStringLiteral("[[1, 0, 0, {\"cell\": 2,"), QStringLiteral("[[0, 0, 0, {\"cell\": 0,"))
+        << utf8(seasons()
+                    .replace(QStringLiteral("[[1, 0, 0, {\"cell\": 2,"), QStringLiteral("[[0, 0, 0, {\"cell\": 0,"))
                     .replace(QStringLiteral("[3, 0, 0, 0]"), QStringLiteral("[0, 0, 0, 0]")))
-        << "Зима" << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица" << "";
+        << "Зима"
+        << "По горизонтали\n1. Время года\n3. Угощение\n\nСверху вниз\n1. От дождя\n2. Птица"
+        << "";
 }
 
 void QuizFileTest::readsWhatRealFilesCarry()
@@ -334,14 +347,16 @@ void QuizFileTest::choosesTheReader_data()
     QTest::newRow("wrapper not closed") << "урок.ipuz" << QByteArray(wrapped).replace("});", "}")
                                         << "урок.ipuz: файл начинается с «ipuz(», но в конце нет закрывающей «)»";
     // A fault inside the wrapper keeps its line and column.
-    QTest::newRow("wrapped, JSON fault") << "урок.ipuz" << QByteArray(wrapped).replace("\"author\":", "\"author\"")
-                                         << "урок.ipuz, строка 6, позиция 14: ошибка в записи JSON: нет двоеточия после имени поля";
+    QTest::newRow("wrapped, JSON fault")
+        << "урок.ipuz" << QByteArray(wrapped).replace("\"author\":", "\"author\"")
+        << "урок.ipuz, строка 6, позиция 14: ошибка в записи JSON: нет двоеточия после имени поля";
     // The extension decides: a broken ipuz file is told about its JSON,
     // never about word-list lines.
-    QTest::newRow("ipuz that is no JSON") << "урок.ipuz" << utf8(catWords)
-                                          << "урок.ipuz, строка 1, позиция 1: ошибка в записи JSON: непонятное значение";
-    QTest::newRow("ipuz cut short") << "урок.ipuz" << utf8(seasons()).left(40)
-                                    << "урок.ipuz, строка 1, позиция 40: ошибка в записи JSON: текст в кавычках не закрыт";
+    QTest::newRow("ipuz that is no JSON")
+        << "урок.ipuz" << utf8(catWords) << "урок.ipuz, строка 1, позиция 1: ошибка в записи JSON: непонятное значение";
+    QTest::newRow("ipuz cut short")
+        << "урок.ipuz" << utf8(seasons()).left(40)
+        << "урок.ipuz, строка 1, позиция 40: ошибка в записи JSON: текст в кавычках не закрыт";
     QTest::newRow("ipuz named .crossword") << "урок.crossword" << utf8(seasons())
                                            << "урок.crossword: в файле записан кроссворд ipuz, а не список слов: "
                                               "такой файл должен называться «….ipuz»";
@@ -378,12 +393,17 @@ void QuizFileTest::readsEveryEncoding_data()
     const QString windowsLines = QString(catWords).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     for (QChar c : windowsLines) {
         const char16_t u = c.unicode();
-        ansi += u < 0x80 ? char(u) : u == u'ё' ? char(0xB8) : u == u'—' ? char(0x97) : u == u'–' ? char(0x96)
-                                                                                   : char(0xE0 + (u - u'а'));
+        ansi += u < 0x80    ? char(u)
+                : u == u'ё' ? char(0xB8)
+                : u == u'—' ? char(0x97)
+                : u == u'–' ? char(0x96)
+                            : char(0xE0 + (u - u'а'));
     }
     QTest::newRow("Windows-1251") << ansi;
-    QTest::newRow("UTF-32LE with BOM") << QByteArray("\xFF\xFE\0\0", 4) + QStringEncoder(QStringEncoder::Utf32LE)(catWords);
-    QTest::newRow("UTF-32BE with BOM") << QByteArray("\0\0\xFE\xFF", 4) + QStringEncoder(QStringEncoder::Utf32BE)(catWords);
+    QTest::newRow("UTF-32LE with BOM") << QByteArray("\xFF\xFE\0\0", 4)
+                                              + QStringEncoder(QStringEncoder::Utf32LE)(catWords);
+    QTest::newRow("UTF-32BE with BOM") << QByteArray("\0\0\xFE\xFF", 4)
+                                              + QStringEncoder(QStringEncoder::Utf32BE)(catWords);
     QTest::newRow("old Mac line ends") << utf8(QString(catWords).replace(u'\n', u'\r'));
 }
 
@@ -404,37 +424,41 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::addColumn<QString>("message");  // the first fault
 
     const QString ext = QStringLiteral("\"org.example.crossword_quizzes:");
-    QTest::newRow("JSON syntax") << utf8(QStringLiteral("{\"version\": \"http://ipuz.org/v2\",\n  \"kind\" [1]}"))
-                                 << "урок.ipuz, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
-    QTest::newRow("JSON string not closed") << utf8(QStringLiteral("{\n\"title\": \"Зима}"))
-                                            << "урок.ipuz, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
-    QTest::newRow("JSON comma after the last field")
-        << utf8(seasons(ext + "counts\": \"words\",\n"))
-        << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: лишняя запятая перед «}»: после последнего значения "
-           "запятую не ставят";
+    QTest::newRow("JSON syntax")
+        << utf8(QStringLiteral("{\"version\": \"http://ipuz.org/v2\",\n  \"kind\" [1]}"))
+        << "урок.ipuz, строка 2, позиция 10: ошибка в записи JSON: нет двоеточия после имени поля";
+    QTest::newRow("JSON string not closed")
+        << utf8(QStringLiteral("{\n\"title\": \"Зима}"))
+        << "урок.ipuz, строка 2, позиция 16: ошибка в записи JSON: текст в кавычках не закрыт";
+    QTest::newRow("JSON comma after the last field") << utf8(seasons(ext + "counts\": \"words\",\n"))
+                                                     << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: "
+                                                        "лишняя запятая перед «}»: после последнего значения "
+                                                        "запятую не ставят";
     QTest::newRow("JSON comma missing at a line's end")
         << utf8(seasons(ext + "counts\": \"words\"\n" + ext + "yo_is_ye\": true"))
         << "урок.ipuz, строка 6, позиция 102: ошибка в записи JSON: не хватает запятой после значения";
     QTest::newRow("JSON comma missing in a list")
         << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\"\n \"#\", 0]")))
         << "урок.ipuz, строка 3, позиция 73: ошибка в записи JSON: не хватает запятой после значения";
-    QTest::newRow("JSON comma twice") << utf8(QStringLiteral("{\"title\": \"Зима\",, \"kind\": []}"))
-                                      << "урок.ipuz, строка 1, позиция 18: ошибка в записи JSON: лишняя запятая: перед ней нет значения";
+    QTest::newRow("JSON comma twice")
+        << utf8(QStringLiteral("{\"title\": \"Зима\",, \"kind\": []}"))
+        << "урок.ipuz, строка 1, позиция 18: ошибка в записи JSON: лишняя запятая: перед ней нет значения";
     QTest::newRow("not an object") << utf8(QStringLiteral("[1, 2]"))
                                    << "урок.ipuz: файл ipuz — это один объект JSON в фигурных скобках";
     QTest::newRow("other kind") << utf8(seasons().replace(QStringLiteral("crossword#1"), QStringLiteral("sudoku#1")))
                                 << "урок.ipuz: это не кроссворд ipuz: в поле kind нет вида http://ipuz.org/crossword#1";
-    QTest::newRow("other version") << utf8(seasons().replace(QStringLiteral("v2"), QStringLiteral("v3")))
-                                   << "урок.ipuz: версия ipuz «http://ipuz.org/v3» не поддерживается: программа читает версии 1 и 2";
-    QTest::newRow("grid too large")
-        << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 40")))
-        << "урок.ipuz: сетка 40 × 4 не помещается на экран: самая большая — 25 × 25";
+    QTest::newRow("other version")
+        << utf8(seasons().replace(QStringLiteral("v2"), QStringLiteral("v3")))
+        << "урок.ipuz: версия ipuz «http://ipuz.org/v3» не поддерживается: программа читает версии 1 и 2";
+    QTest::newRow("grid too large") << utf8(
+        seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 40")))
+                                    << "урок.ipuz: сетка 40 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("rows of another width")
         << utf8(seasons().replace(QStringLiteral("[0, \"#\", \"#\", 0]"), QStringLiteral("[0, \"#\", 0]")))
         << "урок.ipuz: поле puzzle — не 4 строк по 4 клеток, как сказано в dimensions";
-    QTest::newRow("grid one too wide")
-        << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 26")))
-        << "урок.ipuz: сетка 26 × 4 не помещается на экран: самая большая — 25 × 25";
+    QTest::newRow("grid one too wide") << utf8(
+        seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 26")))
+                                       << "урок.ipuz: сетка 26 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("clue number not in the grid")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"], [7, "Нет такой"]])")))
         << "урок.ipuz, вопрос 7 по горизонтали: в сетке нет клетки с номером 7";
@@ -462,16 +486,18 @@ void QuizFileTest::refusesBadFiles_data()
         << "урок.ipuz, org.example.crossword_quizzes:case_matters: все ответы в solution написаны заглавными буквами, "
            "а при case_matters: true ученику пришлось бы вписывать заглавные; напишите ответы строчными (заглавными — "
            "только нужные заглавные буквы) или уберите case_matters";
-    QTest::newRow("a flag that is no true or false") << utf8(seasons(ext + "yo_is_ye\": \"да\""))
-                                                     << "урок.ipuz, org.example.crossword_quizzes:yo_is_ye: бывает true или "
-                                                        "false, а не \"да\"";
+    QTest::newRow("a flag that is no true or false")
+        << utf8(seasons(ext + "yo_is_ye\": \"да\""))
+        << "урок.ipuz, org.example.crossword_quizzes:yo_is_ye: бывает true или "
+           "false, а не \"да\"";
     QTest::newRow("a field of ours misspelt")
         << utf8(seasons(ext + "Marks\": {\"5\": 4, \"2\": 0}"))
         << "урок.ipuz: нет поля «org.example.crossword_quizzes:Marks» — может быть, "
            "«org.example.crossword_quizzes:marks»?";
     QTest::newRow("a field of ours unknown")
         << utf8(seasons(ext + "colour\": \"red\""))
-        << "урок.ipuz: нет поля «org.example.crossword_quizzes:colour»: здесь бывают «org.example.crossword_quizzes:counts», "
+        << "урок.ipuz: нет поля «org.example.crossword_quizzes:colour»: здесь бывают "
+           "«org.example.crossword_quizzes:counts», "
            "«org.example.crossword_quizzes:marks», «org.example.crossword_quizzes:grade_caption», "
            "«org.example.crossword_quizzes:picture», «org.example.crossword_quizzes:case_matters», "
            "«org.example.crossword_quizzes:yo_is_ye», «org.example.crossword_quizzes:across_heading», "
@@ -483,16 +509,19 @@ void QuizFileTest::refusesBadFiles_data()
                                 + QStringLiteral(R"(pictures": "зима.png"}])")))
         << "урок.ipuz, вопрос 1 по горизонтали: нет поля «org.example.crossword_quizzes:pictures» — может быть, "
            "«org.example.crossword_quizzes:picture»?";
-    QTest::newRow("marks that are no object") << utf8(seasons(ext + "marks\": [\"5\", 4]"))
-                                              << "урок.ipuz, org.example.crossword_quizzes:marks: оценки пишут в фигурных "
-                                                 "скобках: {\"5\": \"90%\", \"4\": \"70%\", …}, а не [\"5\",4]";
-    QTest::newRow("no solution") << utf8(seasons().replace(QStringLiteral("\"solution\""), QStringLiteral("\"answers\"")))
+    QTest::newRow("marks that are no object")
+        << utf8(seasons(ext + "marks\": [\"5\", 4]"))
+        << "урок.ipuz, org.example.crossword_quizzes:marks: оценки пишут в фигурных "
+           "скобках: {\"5\": \"90%\", \"4\": \"70%\", …}, а не [\"5\",4]";
+    QTest::newRow("no solution") << utf8(
+        seasons().replace(QStringLiteral("\"solution\""), QStringLiteral("\"answers\"")))
                                  << "урок.ipuz: нет ответов (поле solution): без них нечего проверять";
     QTest::newRow("diagonal clues")
         << utf8(seasons({}, QStringLiteral(R"("Across": [[1, "Время года"]], "Diagonal": [[1, "Наискосок"]])")))
         << "урок.ipuz: вопросы «Diagonal» не поддерживаются: программа читает только Across и Down";
-    QTest::newRow("unknown counting") << utf8(seasons(ext + "counts\": \"letters\""))
-                                      << "урок.ipuz, org.example.crossword_quizzes:counts: «letters» — не cells, keyword или words";
+    QTest::newRow("unknown counting")
+        << utf8(seasons(ext + "counts\": \"letters\""))
+        << "урок.ipuz, org.example.crossword_quizzes:counts: «letters» — не cells, keyword или words";
     QTest::newRow("bands leave a score without a mark")
         << utf8(seasons(ext + "marks\": {\"5\": \"90%\", \"4\": \"50%\"}"))
         << "урок.ipuz, оценки: при 0 баллах из 12 не ставится никакая оценка";
@@ -521,10 +550,13 @@ void QuizFileTest::refusesBadFiles_data()
         << utf8(QStringLiteral("Название: Кот\nрак — а\nсон — б\nкит — в\n"))
         << "урок.txt, строка 3: ответ «сон» не пересекается с другими: у него нет с ними общих букв";
     QTest::newRow("free form, an answer with no room")
-        << utf8(QStringLiteral("а%1 — а\nа%2 — б\n%3б — в\n").arg(QString(24, u'б'), QString(24, u'в'), QString(20, u'д')))
-        << QStringLiteral("урок.txt, строка 2: ответ «а%1» не уместился в сетку 25 × 25 вместе с другими").arg(QString(24, u'в'));
-    QTest::newRow("free form, an answer of one letter") << utf8(QStringLiteral("рак — а\nа — союз\n"))
-                                                        << "урок.txt, строка 2: ответ «а» — одна буква: в кроссворде слова от двух букв";
+        << utf8(QStringLiteral("а%1 — а\nа%2 — б\n%3б — в\n")
+                    .arg(QString(24, u'б'), QString(24, u'в'), QString(20, u'д')))
+        << QStringLiteral("урок.txt, строка 2: ответ «а%1» не уместился в сетку 25 × 25 вместе с другими")
+               .arg(QString(24, u'в'));
+    QTest::newRow("free form, an answer of one letter")
+        << utf8(QStringLiteral("рак — а\nа — союз\n"))
+        << "урок.txt, строка 2: ответ «а» — одна буква: в кроссворде слова от двух букв";
     QTest::newRow("free form, a variant that is no number")
         << utf8(QStringLiteral("Вариант: второй\nрак — а\nкот — б\n"))
         << "урок.txt, строка 1: вариант расположения — номер 1, 2, 3…, а не «второй»";
@@ -539,90 +571,100 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("a hyphenated answer") << utf8(QStringLiteral("Ключевое слово: и\nиван-чай — Растение\n"))
                                          << "урок.txt, строка 2: ответ — одно слово: «иван-чай» с дефисом не годится, "
                                             "дефис отделил ответ «иван» от вопроса";
-    QTest::newRow("a setting misspelt") << utf8(catWords + QStringLiteral("Оценка: 5 от 90%\n"))
-                                        << "урок.txt, строка 9: нет настройки «Оценка» — может быть, «Оценки»? Если это "
-                                           "ответ, отделите вопрос тире: «оценка — …»";
+    QTest::newRow("a setting misspelt")
+        << utf8(catWords + QStringLiteral("Оценка: 5 от 90%\n"))
+        << "урок.txt, строка 9: нет настройки «Оценка» — может быть, «Оценки»? Если это "
+           "ответ, отделите вопрос тире: «оценка — …»";
     QTest::newRow("a setting by another name") << utf8(QStringLiteral("Заголовок: Кот\n") + catWords)
                                                << "урок.txt, строка 1: нет настройки «Заголовок» — может быть, "
                                                   "«Название»? Если это ответ, отделите вопрос тире: «заголовок — …»";
-    QTest::newRow("a setting of two words misspelt") << utf8(catWords + QStringLiteral("Большие буквы: важны\nБольшие букы: да\n"))
-                                                     << "урок.txt, строка 10: нет настройки «Большие букы» — может быть, "
-                                                        "«Большие буквы»?";
+    QTest::newRow("a setting of two words misspelt")
+        << utf8(catWords + QStringLiteral("Большие буквы: важны\nБольшие букы: да\n"))
+        << "урок.txt, строка 10: нет настройки «Большие букы» — может быть, "
+           "«Большие буквы»?";
     QTest::newRow("a setting with a dash") << utf8(QStringLiteral("Ключевое слово — кот\n"))
                                            << "урок.txt, строка 1: после названия настройки ставят двоеточие: "
                                               "«Ключевое слово: …»";
-    QTest::newRow("a setting given twice")
-        << utf8(catWords + QStringLiteral("Ключевое слово: кит\n"))
-        << "урок.txt, строка 9: настройка «Ключевое слово» уже задана в строке 4";
+    QTest::newRow("a setting given twice") << utf8(catWords + QStringLiteral("Ключевое слово: кит\n"))
+                                           << "урок.txt, строка 9: настройка «Ключевое слово» уже задана в строке 4";
     QTest::newRow("capitals: a value of none") << utf8(catWords + QStringLiteral("Большие буквы: чепуха\n"))
                                                << "урок.txt, строка 9: у настройки «Большие буквы» значения «важны», "
                                                   "«не важны», «да» или «нет», а не «чепуха»";
     QTest::newRow("ё and е: a value of none") << utf8(catWords + QStringLiteral("Ё и Е: чепуха\n"))
                                               << "урок.txt, строка 9: у настройки «Ё и Е» значения «одна буква» или "
                                                  "«разные буквы», а не «чепуха»";
-    QTest::newRow("direction: a value of none") << utf8(catWords + QStringLiteral("Направление: наискосок\n"))
-                                                << "урок.txt, строка 9: у настройки «Направление» значения «по вертикали», "
-                                                   "«по горизонтали», «вертикально» или «горизонтально», а не «наискосок»";
+    QTest::newRow("direction: a value of none")
+        << utf8(catWords + QStringLiteral("Направление: наискосок\n"))
+        << "урок.txt, строка 9: у настройки «Направление» значения «по вертикали», "
+           "«по горизонтали», «вертикально» или «горизонтально», а не «наискосок»";
     QTest::newRow("counting: a value of none") << utf8(catWords + QStringLiteral("Считать: буквы\n"))
                                                << "урок.txt, строка 9: у настройки «Считать» значения «все клетки», "
                                                   "«ключевое слово», «слова» или «целые слова», а не «буквы»";
-    QTest::newRow("a button without a caption") << utf8(catWords + QStringLiteral("Кнопка:\n"))
-                                                << "урок.txt, строка 9: после «Кнопка:» ничего не написано";
-    QTest::newRow("word-list marks") << utf8(catWords + QStringLiteral("Оценки: 5 от много, 2 от 0\n"))
-                                     << "урок.txt, строка 9: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
-                                        "100 %, а не «много»";
-    QTest::newRow("word-list marks without a score") << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
-                                                     << "урок.txt, строка 9: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
-    QTest::newRow("answers too long")
-        << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
-                    .arg(QString(24, u'б'), QString(5, u'б')))
-        << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
+    QTest::newRow("a button without a caption")
+        << utf8(catWords + QStringLiteral("Кнопка:\n")) << "урок.txt, строка 9: после «Кнопка:» ничего не написано";
+    QTest::newRow("word-list marks")
+        << utf8(catWords + QStringLiteral("Оценки: 5 от много, 2 от 0\n"))
+        << "урок.txt, строка 9: для оценки «5» нужно наименьшее число баллов или доля от 0 до "
+           "100 %, а не «много»";
+    QTest::newRow("word-list marks without a score")
+        << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
+        << "урок.txt, строка 9: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
+    QTest::newRow("answers too long") << utf8(
+        QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
+            .arg(QString(24, u'б'),
+                 QString(5, u'б'))) << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
     QTest::newRow("answers one too wide")
         << utf8(QStringLiteral("Ключевое слово: ая\n%1а — первое\nяб — второе\n").arg(QString(24, u'б')))
         << "урок.txt: ответы так длинны, что сетка шире 25 клеток и не помещается на экран";
     QString longKeyword = QStringLiteral("Ключевое слово: %1\n").arg(QString(26, u'а'));
     for (int i = 0; i < 26; ++i)
         longKeyword += QStringLiteral("ба — вопрос\n");
-    QTest::newRow("keyword one too long") << utf8(longKeyword)
-                                          << "урок.txt, строка 1: ключевое слово длиннее 25 букв не помещается на экран";
+    QTest::newRow("keyword one too long")
+        << utf8(longKeyword) << "урок.txt, строка 1: ключевое слово длиннее 25 букв не помещается на экран";
     QTest::newRow("UTF-16 cut in half") << QByteArray("\xFF\xFE\x41\x00\x42")
                                         << "урок.txt: текст в UTF-16 обрывается на половине буквы";
-    QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ') << "урок.txt: файл больше 1024 КБ: это не кроссворд";
+    QTest::newRow("too large") << QByteArray(largestFileBytes + 1, ' ')
+                               << "урок.txt: файл больше 1024 КБ: это не кроссворд";
     QTest::newRow("empty") << QByteArray() << "урок.txt: файл пуст: в нём нет кроссворда";
     QTest::newRow("only spaces") << QByteArray("\xEF\xBB\xBF \r\n\t\n") << "урок.txt: файл пуст: в нём нет кроссворда";
     QTest::newRow("a grading button's caption too long")
         << utf8(catWords + QStringLiteral("Кнопка: %1\n").arg(QString(41, u'ж')))
         << "урок.txt: надпись на кнопке проверки длиннее 40 знаков";
-    QTest::newRow("a clue too long") << utf8(QString(catWords).replace(QStringLiteral("Через реку."), QString(1001, u'ж')))
+    QTest::newRow("a clue too long") << utf8(
+        QString(catWords).replace(QStringLiteral("Через реку."), QString(1001, u'ж')))
                                      << "урок.txt, вопрос 3 по горизонтали: вопрос длиннее 1000 знаков";
     QTest::newRow("a number too large for any field")
-        << utf8(seasons().replace(QStringLiteral("\"version\": \"http://ipuz.org/v2\""), QStringLiteral("\"version\": 1e19")))
+        << utf8(seasons().replace(QStringLiteral("\"version\": \"http://ipuz.org/v2\""),
+                                  QStringLiteral("\"version\": 1e19")))
         << "урок.ipuz: версия ipuz «1e+19» не поддерживается: программа читает версии 1 и 2";
     QTest::newRow("a grid side too large for any number")
         << utf8(seasons().replace(QStringLiteral("\"width\": 4"), QStringLiteral("\"width\": 1e19")))
         << "урок.ipuz: сетка 1e+19 × 4 не помещается на экран: самая большая — 25 × 25";
     QTest::newRow("a field twice")
-        << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время года\"], [3, \"Угощение\"]],\n\"Down\": [[1, \"От дождя\"]], "
-                                           "\"Down\": []")))
+        << utf8(seasons({}, QStringLiteral(
+                                "\"Across\": [[1, \"Время года\"], [3, \"Угощение\"]],\n\"Down\": [[1, \"От дождя\"]], "
+                                "\"Down\": []")))
         << "урок.ipuz, строка 6, позиция 28: поле «Down» записано второй раз: JSON оставил бы только одно из двух";
     QTest::newRow("a field twice, once escaped")
         << utf8(seasons(QStringLiteral("\"ti\\u0074le\": \"Лето\"")))
         << "урок.ipuz, строка 6, позиция 55: поле «title» записано второй раз: JSON оставил бы только одно из двух";
     QTest::newRow("a NUL in a word list")
         << QByteArray("Ключевое слово: кот\nКартинка: a") + QByteArray(1, '\0') + QByteArray("b.png\n")
-        << "урок.txt, строка 2, позиция 12: в тексте нулевой знак (NUL): так бывает в испорченном файле или в файле не с текстом";
+        << "урок.txt, строка 2, позиция 12: в тексте нулевой знак (NUL): так бывает в испорченном файле или в файле не "
+           "с текстом";
     QTest::newRow("a NUL escaped in JSON")
         << utf8(seasons().replace(QStringLiteral("\"Зима\""), QStringLiteral("\"Зи\\u0000ма\"")))
         << "урок.ipuz, название: в тексте нулевой знак (NUL)";
     QTest::newRow("half a UTF-16 pair escaped in JSON")
-        << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время \\ud800года\"], [3, \"Угощение\"]], \"Down\": [[1, \"От дождя\"], [2, \"Птица\"]]")))
+        << utf8(seasons({}, QStringLiteral("\"Across\": [[1, \"Время \\ud800года\"], [3, \"Угощение\"]], \"Down\": "
+                                           "[[1, \"От дождя\"], [2, \"Птица\"]]")))
         << "урок.ipuz, вопрос 1 по горизонтали: в тексте половина пары UTF-16 (U+D800) без второй половины";
-    QTest::newRow("a title too long")
-        << utf8(QString(catWords).replace(QStringLiteral("Название: Кот"),
-                                          QStringLiteral("Название: %1").arg(QString(500000, u'я'))))
-        << "урок.txt, название: название длиннее 200 знаков";
+    QTest::newRow("a title too long") << utf8(QString(catWords).replace(
+        QStringLiteral("Название: Кот"), QStringLiteral("Название: %1").arg(QString(500000, u'я'))))
+                                      << "урок.txt, название: название длиннее 200 знаков";
     QTest::newRow("a given letter too long")
-        << utf8(seasons().replace(QStringLiteral("{\"cell\": 2,"), QStringLiteral("{\"cell\": 2, \"value\": \"%1\",").arg(QString(500000, u'я'))))
+        << utf8(seasons().replace(QStringLiteral("{\"cell\": 2,"),
+                                  QStringLiteral("{\"cell\": 2, \"value\": \"%1\",").arg(QString(500000, u'я'))))
         << "урок.ipuz, клетка в строке 1, столбце 4: вписанная заранее буква — больше одного знака";
     QTest::newRow("a capital longer in small letters")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — Ходит задом.\nсон — Ночью.\nмоİст — Через реку.\n"))
@@ -650,10 +692,14 @@ void QuizFileTest::namesWhyAFileDoesNotOpen_data()
 {
     QTest::addColumn<QString>("name");  // in a scratch folder: "пусто.ipuz" empty, "папка" a folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "нет.crossword" << "нет.crossword: такого файла нет";
-    QTest::newRow("a folder") << "папка" << "папка: это папка, а не файл кроссворда";
-    QTest::newRow("empty") << "пусто.ipuz" << "пусто.ipuz: файл пуст: в нём нет кроссворда";
-    QTest::newRow("unreadable") << "закрыт.crossword" << "закрыт.crossword: файл не читается: нет права его читать";
+    QTest::newRow("missing") << "нет.crossword"
+                             << "нет.crossword: такого файла нет";
+    QTest::newRow("a folder") << "папка"
+                              << "папка: это папка, а не файл кроссворда";
+    QTest::newRow("empty") << "пусто.ipuz"
+                           << "пусто.ipuz: файл пуст: в нём нет кроссворда";
+    QTest::newRow("unreadable") << "закрыт.crossword"
+                                << "закрыт.crossword: файл не читается: нет права его читать";
 }
 
 void QuizFileTest::namesWhyAFileDoesNotOpen()
@@ -687,11 +733,10 @@ void QuizFileTest::decodesWindows1251AsTheSystemDoes()
     const QString theirs = system.decode(bytes);
     QCOMPARE(theirs.size(), qsizetype(256));
     for (int byte = 0; byte < 256; ++byte)
-        QVERIFY2(ours[byte] == theirs[byte],
-                 qPrintable(QStringLiteral("byte %1: U+%2, not U+%3")
-                                .arg(byte, 2, 16, QChar(u'0'))
-                                .arg(ours[byte].unicode(), 4, 16, QChar(u'0'))
-                                .arg(theirs[byte].unicode(), 4, 16, QChar(u'0'))));
+        QVERIFY2(ours[byte] == theirs[byte], qPrintable(QStringLiteral("byte %1: U+%2, not U+%3")
+                                                            .arg(byte, 2, 16, QChar(u'0'))
+                                                            .arg(ours[byte].unicode(), 4, 16, QChar(u'0'))
+                                                            .arg(theirs[byte].unicode(), 4, 16, QChar(u'0'))));
 }
 
 void QuizFileTest::opensEveryExample_data()
@@ -716,8 +761,9 @@ void QuizFileTest::manyFaultsAreToldInBrief_data()
     // are one fault more.
     QTest::addColumn<int>("badLines");
     QTest::addColumn<QString>("last");  // the last message
-    QTest::newRow("all told") << 19 << "урок.txt: нет ни одного ответа: каждый пишут в своей строке, а после тире — его "
-                                       "вопрос («роса — Утром бусы…»)";
+    QTest::newRow("all told") << 19
+                              << "урок.txt: нет ни одного ответа: каждый пишут в своей строке, а после тире — его "
+                                 "вопрос («роса — Утром бусы…»)";
     QTest::newRow("one more") << 20 << "урок.txt: и ещё 1 ошибка";
     QTest::newRow("three more") << 22 << "урок.txt: и ещё 3 ошибки";
     QTest::newRow("eleven more") << 30 << "урок.txt: и ещё 11 ошибок";
@@ -765,21 +811,30 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("fault");  // empty: shown
-    const QString outside = QStringLiteral("картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
-    QTest::newRow("beside the file") << "зима.png" << "";
-    QTest::newRow("a JPEG in a subfolder") << "картинки/снег.jpg" << "";
+    const QString outside = QStringLiteral(
+        "картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
+    QTest::newRow("beside the file") << "зима.png"
+                                     << "";
+    QTest::newRow("a JPEG in a subfolder") << "картинки/снег.jpg"
+                                           << "";
     QTest::newRow("up a folder") << "../зима.png" << outside;
     QTest::newRow("absolute") << "/etc/passwd" << outside;
     QTest::newRow("a drive") << "C:\\\\зима.png" << outside;
     QTest::newRow("web") << "https://example.org/зима.png" << outside;
     QTest::newRow("a link out of the folder") << "ссылка.png" << outside;
-    QTest::newRow("missing") << "лето.png" << "такого файла нет рядом с файлом кроссворда";
-    QTest::newRow("not a picture") << "текст.png" << "это не картинка PNG или JPEG";
-    QTest::newRow("a PNG named as a drawing") << "рисунок.svg" << "";
-    QTest::newRow("too large") << "огромная.png" << "картинка 10001 × 2 точек слишком велика: самая большая — 10000 × 10000";
+    QTest::newRow("missing") << "лето.png"
+                             << "такого файла нет рядом с файлом кроссворда";
+    QTest::newRow("not a picture") << "текст.png"
+                                   << "это не картинка PNG или JPEG";
+    QTest::newRow("a PNG named as a drawing") << "рисунок.svg"
+                                              << "";
+    QTest::newRow("too large") << "огромная.png"
+                               << "картинка 10001 × 2 точек слишком велика: самая большая — 10000 × 10000";
     QTest::newRow("too large to decode whole")
-        << "глубокая.png" << "картинке 4000 × 4000 точек нужно больше 64 МБ памяти: сохраните её поменьше или в JPEG";
-    QTest::newRow("damaged") << "битая.png" << "картинка испорчена";
+        << "глубокая.png"
+        << "картинке 4000 × 4000 точек нужно больше 64 МБ памяти: сохраните её поменьше или в JPEG";
+    QTest::newRow("damaged") << "битая.png"
+                             << "картинка испорчена";
 }
 
 void QuizFileTest::takesPicturesOnlyFromItsFolder()
@@ -797,17 +852,18 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder()
     writeFile(folder.filePath(QStringLiteral("битая.png")), pngHeader(8, 6, 8, 2));
     QTemporaryDir elsewhere;
     QImage(8, 6, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("чужая.png")));
-    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("чужая.png")), folder.filePath(QStringLiteral("ссылка.png"))));
+    QVERIFY(
+        QFile::link(elsewhere.filePath(QStringLiteral("чужая.png")), folder.filePath(QStringLiteral("ссылка.png"))));
     QFile text(folder.filePath(QStringLiteral("текст.png")));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("не картинка") > 0);
     text.close();
 
     // Once for the whole quiz, once for a clue.
     const QByteArray quizPicture = utf8(catWords + QStringLiteral("Картинка: %1\n").arg(picture));
-    const QByteArray cluePicture =
-        utf8(QString(catWords).replace(QStringLiteral("Через реку."), QStringLiteral("Через реку. | %1").arg(picture)));
-    for (const auto &[file, place] :
-         {std::pair(quizPicture, QStringLiteral(": ")), std::pair(cluePicture, QStringLiteral(", вопрос 3 по горизонтали: "))}) {
+    const QByteArray cluePicture = utf8(
+        QString(catWords).replace(QStringLiteral("Через реку."), QStringLiteral("Через реку. | %1").arg(picture)));
+    for (const auto &[file, place] : {std::pair(quizPicture, QStringLiteral(": ")),
+                                      std::pair(cluePicture, QStringLiteral(", вопрос 3 по горизонтали: "))}) {
         const LoadedQuiz loaded = load(file, folder.path());
         if (fault.isEmpty()) {
             QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
@@ -819,7 +875,8 @@ void QuizFileTest::takesPicturesOnlyFromItsFolder()
             const std::unique_ptr<QuizWindow> window = openWindow(loaded.document->program());
             QVERIFY(window->control(image->name)->isVisible());
         } else {
-            QCOMPARE(loaded.faults, QStringList{QStringLiteral("урок.txt%1картинка «%2»: %3").arg(place, picture, fault)});
+            QCOMPARE(loaded.faults,
+                     QStringList{QStringLiteral("урок.txt%1картинка «%2»: %3").arg(place, picture, fault)});
         }
     }
 }
@@ -831,42 +888,55 @@ void QuizFileTest::gradesAsTheFileSays_data()
     QTest::addColumn<QString>("mark");
 
     const QString ext = QStringLiteral("\"org.example.crossword_quizzes:");
-    QTest::newRow("all right") << utf8(catWords) << "раксонмост" << "5";
-    QTest::newRow("capitals are right by default") << utf8(catWords) << "РАКСОНМОСТ" << "5";
+    QTest::newRow("all right") << utf8(catWords) << "раксонмост"
+                               << "5";
+    QTest::newRow("capitals are right by default") << utf8(catWords) << "РАКСОНМОСТ"
+                                                   << "5";
     QTest::newRow("capitals are wrong where case matters")
-        << utf8(catWords + QStringLiteral("Большие буквы: важны\n")) << "РАКСОНМОСТ" << "2";
+        << utf8(catWords + QStringLiteral("Большие буквы: важны\n")) << "РАКСОНМОСТ"
+        << "2";
     // 9 of 10 is 90 %; 7 is 70 %; 5 is 50 %; 4 is below.
-    QTest::newRow("90 %") << utf8(catWords) << "раксонмос." << "5";
-    QTest::newRow("80 %") << utf8(catWords) << "раксонмо.." << "4";
-    QTest::newRow("70 %") << utf8(catWords) << "раксонм..." << "4";
-    QTest::newRow("50 %") << utf8(catWords) << "раксо....." << "3";
-    QTest::newRow("40 %") << utf8(catWords) << "ракс......" << "2";
-    QTest::newRow("ё is not е by default")
-        << utf8(QStringLiteral("Ключевое слово: е\nель — Дерево\n")) << "ёль" << "3";
+    QTest::newRow("90 %") << utf8(catWords) << "раксонмос."
+                          << "5";
+    QTest::newRow("80 %") << utf8(catWords) << "раксонмо.."
+                          << "4";
+    QTest::newRow("70 %") << utf8(catWords) << "раксонм..."
+                          << "4";
+    QTest::newRow("50 %") << utf8(catWords) << "раксо....."
+                          << "3";
+    QTest::newRow("40 %") << utf8(catWords) << "ракс......"
+                          << "2";
+    QTest::newRow("ё is not е by default") << utf8(QStringLiteral("Ключевое слово: е\nель — Дерево\n")) << "ёль"
+                                           << "3";
     QTest::newRow("ё is е where the file says so")
-        << utf8(QStringLiteral("Ключевое слово: е\nЁ и Е: одна буква\nель — Дерево\n")) << "Ёль" << "5";
-    QTest::newRow("counts of points")
-        << utf8(catWords + QStringLiteral("Оценки: 5 от 10, 4 от 8, 3 от 3, 2 от 0\n")) << "раксонмо.." << "4";
+        << utf8(QStringLiteral("Ключевое слово: е\nЁ и Е: одна буква\nель — Дерево\n")) << "Ёль"
+        << "5";
+    QTest::newRow("counts of points") << utf8(catWords + QStringLiteral("Оценки: 5 от 10, 4 от 8, 3 от 3, 2 от 0\n"))
+                                      << "раксонмо.."
+                                      << "4";
     // Whole words: зима, торт, зонт, аист; a wrong т breaks торт and аист.
-    QTest::newRow("whole words")
-        << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
-        << "зимаТОРXзонтаисX" << "3";
+    QTest::newRow("whole words") << utf8(
+        seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
+                                 << "зимаТОРXзонтаисX"
+                                 << "3";
     // The first word wrong, the three after it right.
     QTest::newRow("whole words, each counted")
         << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": 4, \"4\": 3, \"3\": 2, \"2\": 0}"))
-        << "зXматортзонтаист" << "4";
+        << "зXматортзонтаист"
+        << "4";
     // The answers are the words, not the letter pairs neighbouring answers
     // make: one of three right is one point.
     QTest::newRow("whole words of a word list")
         << utf8(catWords + QStringLiteral("Считать: слова\nОценки: 5 от 3, 4 от 2, 3 от 1, 2 от 0\n")) << "рак......."
         << "3";
     QTest::newRow("capitals matter where the file says yes")
-        << utf8(catWords + QStringLiteral("Большие буквы: да\n")) << "РАКСОНМОСТ" << "2";
+        << utf8(catWords + QStringLiteral("Большие буквы: да\n")) << "РАКСОНМОСТ"
+        << "2";
     QTest::newRow("ё is е where case matters too")
         << utf8(QStringLiteral("Ключевое слово: е\nБольшие буквы: важны\nЁ и Е: одна буква\nель — Дерево\n")) << "ёль"
         << "5";
-    QTest::newRow("keyword cells only")
-        << utf8(seasons(ext + "counts\": \"keyword\"")) << "а" << "5";
+    QTest::newRow("keyword cells only") << utf8(seasons(ext + "counts\": \"keyword\"")) << "а"
+                                        << "5";
 }
 
 void QuizFileTest::gradesAsTheFileSays()
@@ -952,7 +1022,8 @@ void QuizFileTest::picturesFitBesideTheClues()
     QString file = QStringLiteral("Ключевое слово: %1\nКартинка: высокая.png\n").arg(QString(12, u'а'));
     for (int i = 0; i < 12; ++i)
         file += QStringLiteral("ба — %1%2\n")
-                    .arg(QString(40, u'ж').append(u' ').repeated(4), i + 1 < pictures ? QStringLiteral(" | высокая.png") : QString());
+                    .arg(QString(40, u'ж').append(u' ').repeated(4),
+                         i + 1 < pictures ? QStringLiteral(" | высокая.png") : QString());
     const LoadedQuiz loaded = load(utf8(file), folder.path());
     if (!fault.isEmpty()) {
         QCOMPARE(loaded.faults, QStringList{fault});
@@ -1022,8 +1093,12 @@ void QuizFileTest::photographsStandAsTaken()
     QVERIFY(buffer.open(QIODevice::WriteOnly) && lying.save(&buffer, "JPEG"));
     // An Exif segment of one entry after the start marker: orientation 6,
     // "turn a quarter clockwise to show".
-    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0"
-                        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0" "\0\0\0\0";
+    const char exif[] = "\xFF\xE1\x00\x22"
+                        "Exif\0\0"
+                        "II\x2A\0\x08\0\0\0"
+                        "\x01\0"
+                        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                        "\0\0\0\0";
     jpeg.insert(2, QByteArray(exif, sizeof exif - 1));
     writeFile(folder.filePath(QStringLiteral("берёза.jpg")), jpeg);
     const LoadedQuiz loaded = load(utf8(catWords + QStringLiteral("Картинка: берёза.jpg\n")), folder.path());
@@ -1054,7 +1129,8 @@ void QuizFileTest::bottomRowFitsEveryCaption()
     // A narrow grid, so that the bottom row is what sets the width.
     QFETCH(int, captionLength);
     QFETCH(int, markLength);
-    const QString file = QStringLiteral("Ключевое слово: да\nКнопка: %1\nОценки: %2 от 0\nдом — Где живут.\nаист — Птица.\n")
+    const QString file = QStringLiteral(
+                             "Ключевое слово: да\nКнопка: %1\nОценки: %2 от 0\nдом — Где живут.\nаист — Птица.\n")
                              .arg(QString(captionLength, u'Ш'), QString(markLength, u'Ш'));
     const LoadedQuiz loaded = load(utf8(file));
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
@@ -1113,7 +1189,8 @@ void QuizFileTest::cluesAreNeverCut()
         auto *label = qobject_cast<QLabel *>(window->control(control.name));
         QVERIFY(label);
         const int needed = label->heightForWidth(label->width());
-        QVERIFY2(needed <= label->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(needed).arg(label->height())));
+        QVERIFY2(needed <= label->height(),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(needed).arg(label->height())));
     }
 }
 
@@ -1178,8 +1255,8 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
     };
     QCOMPARE(fromFile.answerKey.size(), builtIn.answerKey.size());
     QRandomGenerator random(20261224u);
-    const QStringList wrongs = {QStringLiteral("Е"), QStringLiteral("ё"), QStringLiteral("1"), QStringLiteral(" "),
-                                QString(), QStringLiteral("x")};
+    const QStringList wrongs = {QStringLiteral("Е"), QStringLiteral("ё"), QStringLiteral("1"),
+                                QStringLiteral(" "), QString(),           QStringLiteral("x")};
     QSet<QString> marks;
     for (int round = 0; round < 60; ++round) {
         const int wrongShare = random.bounded(101);
@@ -1206,7 +1283,6 @@ void QuizFileTest::weatherFileGradesAsTheBuiltInQuiz()
     }
     QCOMPARE(marks.size(), 4);  // every band was met
 }
-
 
 void QuizFileTest::playsAFreeFormList_data()
 {

@@ -77,19 +77,19 @@ private Q_SLOTS:
 
     void settles_data()
     {
-        QTest::addColumn<QString>("address");      // %1 is the fake bus's socket
-        QTest::addColumn<bool>("abstract");        // the fake bus listens under an abstract name
+        QTest::addColumn<QString>("address");  // %1 is the fake bus's socket
+        QTest::addColumn<bool>("abstract");    // the fake bus listens under an abstract name
         QTest::addColumn<bool>("userBusInRuntimeDir");
-        QTest::addColumn<int>("daemon");           // 0 none, 1 answering, 2 silent
+        QTest::addColumn<int>("daemon");  // 0 none, 1 answering, 2 silent
         QTest::addColumn<int>("expected");
-        QTest::addColumn<QString>("addressAfter"); // empty: unchanged
+        QTest::addColumn<QString>("addressAfter");  // empty: unchanged
 
         const int used = int(SessionBusState::Used), absent = int(SessionBusState::Absent),
                   silent = int(SessionBusState::Unresponsive);
         QTest::addRow("no_bus_at_all") << QString() << false << false << 0 << absent << QString(quiz::noSessionBus);
         QTest::addRow("answering_bus") << "unix:path=%1" << false << false << 1 << used << QString();
-        QTest::addRow("answering_bus_with_guid") << "unix:path=%1,guid=0123" << false << false << 1 << used
-                                                 << QString();
+        QTest::addRow("answering_bus_with_guid")
+            << "unix:path=%1,guid=0123" << false << false << 1 << used << QString();
         QTest::addRow("stopped_daemon") << "unix:path=%1" << false << false << 2 << silent
                                         << QString(quiz::noSessionBus);
         QTest::addRow("user_bus_answering") << QString() << false << true << 1 << used << QString();
@@ -98,8 +98,8 @@ private Q_SLOTS:
         QTest::addRow("other_transport") << "tcp:host=127.0.0.1,port=1" << false << false << 0 << used << QString();
         QTest::addRow("garbage") << "\x01;;unix:" << false << false << 0 << used << QString();
         QTest::addRow("abstract_bus_answering") << "unix:abstract=%1" << true << false << 1 << used << QString();
-        QTest::addRow("abstract_bus_stopped") << "unix:abstract=%1" << true << false << 2 << silent
-                                              << QString(quiz::noSessionBus);
+        QTest::addRow("abstract_bus_stopped")
+            << "unix:abstract=%1" << true << false << 2 << silent << QString(quiz::noSessionBus);
         // A path is no abstract name: the stopped bus under that name is not
         // reached, and so not waited for.
         QTest::addRow("path_given_for_an_abstract_bus") << "unix:path=%1" << true << false << 2 << used << QString();
@@ -118,14 +118,16 @@ private Q_SLOTS:
         std::unique_ptr<FakeBus> bus;
         if (daemon != 0)
             bus = std::make_unique<FakeBus>(socket, daemon == 1, abstract);
-        ::setenv("XDG_RUNTIME_DIR", qPrintable(userBusInRuntimeDir ? runtime.path() : runtime.filePath("elsewhere")), 1);
+        ::setenv("XDG_RUNTIME_DIR", qPrintable(userBusInRuntimeDir ? runtime.path() : runtime.filePath("elsewhere")),
+                 1);
         const QByteArray given = address.arg(socket).toLocal8Bit();
         if (!address.isEmpty())
             ::setenv("DBUS_SESSION_BUS_ADDRESS", given.constData(), 1);
 
         QCOMPARE(int(quiz::settleSessionBus(200ms)), expected);
         const char *after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-        QCOMPARE(QString::fromLocal8Bit(after ? after : ""), addressAfter.isEmpty() ? QString::fromLocal8Bit(given) : addressAfter);
+        QCOMPARE(QString::fromLocal8Bit(after ? after : ""),
+                 addressAfter.isEmpty() ? QString::fromLocal8Bit(given) : addressAfter);
     }
 
     void readsTheFirstUnixSocket_data()
@@ -135,19 +137,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");  // empty: no Unix socket
         QTest::addColumn<bool>("abstract");
-        QTest::addRow("path") << "unix:path=/run/user/1000/bus" << "/run/user/1000/bus" << false;
-        QTest::addRow("abstract") << "unix:abstract=/tmp/dbus-Xq2" << "/tmp/dbus-Xq2" << true;
-        QTest::addRow("after_another_key") << "unix:guid=0123,path=/tmp/bus" << "/tmp/bus" << false;
-        QTest::addRow("escaped_space") << "unix:path=/tmp/a%20b" << "/tmp/a b" << false;
-        QTest::addRow("escaped_slash_upper_and_lower") << "unix:path=%2Ftmp%2fbus" << "/tmp/bus" << false;
+        QTest::addRow("path") << "unix:path=/run/user/1000/bus"
+                              << "/run/user/1000/bus" << false;
+        QTest::addRow("abstract") << "unix:abstract=/tmp/dbus-Xq2"
+                                  << "/tmp/dbus-Xq2" << true;
+        QTest::addRow("after_another_key") << "unix:guid=0123,path=/tmp/bus"
+                                           << "/tmp/bus" << false;
+        QTest::addRow("escaped_space") << "unix:path=/tmp/a%20b"
+                                       << "/tmp/a b" << false;
+        QTest::addRow("escaped_slash_upper_and_lower") << "unix:path=%2Ftmp%2fbus"
+                                                       << "/tmp/bus" << false;
         QTest::addRow("escaped_abstract") << "unix:abstract=%00quiz" << QString(QChar(0)) + "quiz" << true;
-        QTest::addRow("percent_at_the_end") << "unix:path=/tmp/100%" << "/tmp/100%" << false;
-        QTest::addRow("percent_and_one_digit") << "unix:path=/tmp/%4" << "/tmp/%4" << false;
-        QTest::addRow("percent_and_no_hex") << "unix:path=/tmp/%zz" << "/tmp/%zz" << false;
-        QTest::addRow("first_of_two") << "unix:path=/tmp/one;unix:path=/tmp/two" << "/tmp/one" << false;
-        QTest::addRow("first_is_tcp") << "tcp:host=localhost,port=1;unix:path=/tmp/bus" << "" << false;
-        QTest::addRow("tmpdir_only") << "unix:tmpdir=/tmp" << "" << false;
-        QTest::addRow("empty") << "" << "" << false;
+        QTest::addRow("percent_at_the_end") << "unix:path=/tmp/100%"
+                                            << "/tmp/100%" << false;
+        QTest::addRow("percent_and_one_digit") << "unix:path=/tmp/%4"
+                                               << "/tmp/%4" << false;
+        QTest::addRow("percent_and_no_hex") << "unix:path=/tmp/%zz"
+                                            << "/tmp/%zz" << false;
+        QTest::addRow("first_of_two") << "unix:path=/tmp/one;unix:path=/tmp/two"
+                                      << "/tmp/one" << false;
+        QTest::addRow("first_is_tcp") << "tcp:host=localhost,port=1;unix:path=/tmp/bus"
+                                      << "" << false;
+        QTest::addRow("tmpdir_only") << "unix:tmpdir=/tmp"
+                                     << "" << false;
+        QTest::addRow("empty") << ""
+                               << "" << false;
     }
     void readsTheFirstUnixSocket()
     {

@@ -160,10 +160,10 @@ void printPoint(const quiz::FormSpec &form, const quiz::ControlSpec &control)
 
 // X's key names of the Russian letters а to я, as typed on a Russian layout;
 // the capitals are the same names with their last part in capitals.
-constexpr const char *russianKeys[] = {
-    "a", "be", "ve", "ghe", "de", "ie", "zhe", "ze", "i", "shorti", "ka", "el", "em", "en", "o", "pe",
-    "er", "es", "te", "u", "ef", "ha", "tse", "che", "sha", "shcha", "hardsign", "yeru", "softsign", "e",
-    "yu", "ya"};
+constexpr const char *russianKeys[] = {"a",   "be",     "ve",       "ghe",  "de",       "ie", "zhe", "ze",
+                                       "i",   "shorti", "ka",       "el",   "em",       "en", "o",   "pe",
+                                       "er",  "es",     "te",       "u",    "ef",       "ha", "tse", "che",
+                                       "sha", "shcha",  "hardsign", "yeru", "softsign", "e",  "yu",  "ya"};
 
 std::string keyFor(char16_t letter)
 {
@@ -233,7 +233,8 @@ int printAnswers(const quiz::QuizProgram &program, bool allRight)
     const auto points = [&](const std::vector<bool> &correct) {
         int earned = 0;
         for (const auto &[first, count] : runs)
-            earned += std::all_of(cellOf.begin() + std::ptrdiff_t(first), cellOf.begin() + std::ptrdiff_t(first + count),
+            earned += std::all_of(cellOf.begin() + std::ptrdiff_t(first),
+                                  cellOf.begin() + std::ptrdiff_t(first + count),
                                   [&](std::size_t c) { return bool(correct[c]); });
         return earned;
     };
@@ -260,8 +261,7 @@ int printAnswers(const quiz::QuizProgram &program, bool allRight)
     QString marks;
     for (const quiz::GradeBand &band : program.gradeScale)
         marks += quiz::toQString(band.grade);
-    std::printf("mark %s %s\n", mark ? quiz::toQString(*mark).toUtf8().constData() : "-",
-                marks.toUtf8().constData());
+    std::printf("mark %s %s\n", mark ? quiz::toQString(*mark).toUtf8().constData() : "-", marks.toUtf8().constData());
     return 0;
 }
 

@@ -37,7 +37,7 @@ namespace {
 std::unique_ptr<QuizDocument> load(const QString &fixture)
 {
     const QString file = fixture == QLatin1String("dense") ? QStringLiteral("dense_grid.ipuz")
-                                                          : QStringLiteral("keyword_rows.crossword");
+                                                           : QStringLiteral("keyword_rows.crossword");
     LoadedQuiz loaded = loadQuizFile(QDir(QStringLiteral(QUIZ_TYPING_FIXTURES)).filePath(file));
     if (!loaded.document)
         qWarning("%s", qPrintable(loaded.faults.join(u'\n')));
@@ -97,12 +97,18 @@ QString cursor(const QuizWindow &window, const QuizProgram &program)
 void press(const QString &keys)
 {
     static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
-        {"bs", {Qt::Key_Backspace, Qt::NoModifier}},  {"del", {Qt::Key_Delete, Qt::NoModifier}},
-        {"left", {Qt::Key_Left, Qt::NoModifier}},     {"right", {Qt::Key_Right, Qt::NoModifier}},
-        {"up", {Qt::Key_Up, Qt::NoModifier}},         {"down", {Qt::Key_Down, Qt::NoModifier}},
-        {"space", {Qt::Key_Space, Qt::NoModifier}},   {"tab", {Qt::Key_Tab, Qt::NoModifier}},
-        {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}}, {"paste", {Qt::Key_V, Qt::ControlModifier}},
-        {"home", {Qt::Key_Home, Qt::NoModifier}},     {"end", {Qt::Key_End, Qt::NoModifier}},
+        {"bs", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"del", {Qt::Key_Delete, Qt::NoModifier}},
+        {"left", {Qt::Key_Left, Qt::NoModifier}},
+        {"right", {Qt::Key_Right, Qt::NoModifier}},
+        {"up", {Qt::Key_Up, Qt::NoModifier}},
+        {"down", {Qt::Key_Down, Qt::NoModifier}},
+        {"space", {Qt::Key_Space, Qt::NoModifier}},
+        {"tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"paste", {Qt::Key_V, Qt::ControlModifier}},
+        {"home", {Qt::Key_Home, Qt::NoModifier}},
+        {"end", {Qt::Key_End, Qt::NoModifier}},
     };
     static const QRegularExpression token(QStringLiteral("<(\\w+)>|(.)"));
     for (auto it = token.globalMatch(keys); it.hasNext();) {
@@ -157,48 +163,142 @@ void TypingTest::keysFillTheGrid_data()
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QString>("cursor");
     // Dense grid words: 1a abc, 4a d[e]fg, 6a hij, 7a klmn, 1d ad, 2d behl, 3d cfim, 5d gjn.
-    QTest::addRow("across_moves_on_and_stays_at_the_end")
-        << "dense" << "1a:0" << "" << "абвг" << "абг/.д../.../..../а./бд../г.../..." << "1a:2";
-    QTest::addRow("down_moves_on") << "dense" << "2d:0" << "" << "бд" << ".б./.д../д../..../../бдд./..../..." << "2d:3";
-    QTest::addRow("letter_replaces_letter")
-        << "dense" << "1a:0" << "" << "аб<left>в" << "ав./.д../.../..../а./вд../..../..." << "1a:2";
-    QTest::addRow("given_letter_is_passed_over")
-        << "dense" << "4a:0" << "" << "геж" << ".../гдеж/.../..../.г/.д../.е../ж.." << "4a:3";
-    QTest::addRow("typing_on_a_given_letter_goes_on")
-        << "dense" << "4a:1" << "" << "е" << ".../.де./.../..../../.д../.е../..." << "4a:3";
-    QTest::addRow("backspace_clears_then_goes_back")
-        << "dense" << "1a:0" << "" << "абв<bs><bs>" << "а../.д../.../..../а./.д../..../..." << "1a:1";
-    QTest::addRow("backspace_at_word_start_stays")
-        << "dense" << "1a:0" << "" << "<bs><bs>" << ".../.д../.../..../../.д../..../..." << "1a:0";
-    QTest::addRow("backspace_passes_over_given_letter")
-        << "dense" << "4a:0" << "" << "г<bs>" << ".../.д../.../..../../.д../..../..." << "4a:0";
-    QTest::addRow("delete_clears_without_moving")
-        << "dense" << "1a:0" << "" << "аб<left><del>" << "а../.д../.../..../а./.д../..../..." << "1a:1";
-    QTest::addRow("arrow_jumps_black_squares_and_turns")
-        << "dense" << "4a:0" << "" << "<down>" << ".../.д../.../..../../.д../..../..." << "7a:0";
-    QTest::addRow("typing_after_an_arrow_keeps_the_word_it_reached")
-        << "dense" << "4a:0" << "" << "<down>кл" << ".../.д../.../кл../../.д.л/..../..." << "7a:2";
-    QTest::addRow("arrow_up_sets_down") << "dense" << "6a:2" << "" << "<up>" << ".../.д../.../..../../.д../..../..." << "5d:0";
-    QTest::addRow("arrow_at_grid_edge_stays")
-        << "dense" << "1a:2" << "" << "<right>" << ".../.д../.../..../../.д../..../..." << "1a:2";
-    QTest::addRow("space_switches_direction")
-        << "dense" << "1a:1" << "" << "<space>" << ".../.д../.../..../../.д../..../..." << "2d:0";
-    QTest::addRow("click_on_focused_cell_switches")
-        << "dense" << "2d:0" << "" << "<click>" << ".../.д../.../..../../.д../..../..." << "1a:1";
-    QTest::addRow("space_where_one_word_stays")
-        << "dense" << "7a:0" << "" << "<space>" << ".../.д../.../..../../.д../..../..." << "7a:0";
-    QTest::addRow("paste_fills_the_word_past_given")
-        << "dense" << "4a:0" << "гежзз" << "<paste>" << ".../гдеж/.../..../.г/.д../.е../ж.." << "4a:3";
-    QTest::addRow("home_and_end") << "dense" << "7a:1" << "" << "<end>н<home>к"
-                                  << ".../.д../.../к..н/../.д../..../..н" << "7a:1";
+    QTest::addRow("across_moves_on_and_stays_at_the_end") << "dense"
+                                                          << "1a:0"
+                                                          << ""
+                                                          << "абвг"
+                                                          << "абг/.д../.../..../а./бд../г.../..."
+                                                          << "1a:2";
+    QTest::addRow("down_moves_on") << "dense"
+                                   << "2d:0"
+                                   << ""
+                                   << "бд"
+                                   << ".б./.д../д../..../../бдд./..../..."
+                                   << "2d:3";
+    QTest::addRow("letter_replaces_letter") << "dense"
+                                            << "1a:0"
+                                            << ""
+                                            << "аб<left>в"
+                                            << "ав./.д../.../..../а./вд../..../..."
+                                            << "1a:2";
+    QTest::addRow("given_letter_is_passed_over") << "dense"
+                                                 << "4a:0"
+                                                 << ""
+                                                 << "геж"
+                                                 << ".../гдеж/.../..../.г/.д../.е../ж.."
+                                                 << "4a:3";
+    QTest::addRow("typing_on_a_given_letter_goes_on") << "dense"
+                                                      << "4a:1"
+                                                      << ""
+                                                      << "е"
+                                                      << ".../.де./.../..../../.д../.е../..."
+                                                      << "4a:3";
+    QTest::addRow("backspace_clears_then_goes_back") << "dense"
+                                                     << "1a:0"
+                                                     << ""
+                                                     << "абв<bs><bs>"
+                                                     << "а../.д../.../..../а./.д../..../..."
+                                                     << "1a:1";
+    QTest::addRow("backspace_at_word_start_stays") << "dense"
+                                                   << "1a:0"
+                                                   << ""
+                                                   << "<bs><bs>"
+                                                   << ".../.д../.../..../../.д../..../..."
+                                                   << "1a:0";
+    QTest::addRow("backspace_passes_over_given_letter") << "dense"
+                                                        << "4a:0"
+                                                        << ""
+                                                        << "г<bs>"
+                                                        << ".../.д../.../..../../.д../..../..."
+                                                        << "4a:0";
+    QTest::addRow("delete_clears_without_moving") << "dense"
+                                                  << "1a:0"
+                                                  << ""
+                                                  << "аб<left><del>"
+                                                  << "а../.д../.../..../а./.д../..../..."
+                                                  << "1a:1";
+    QTest::addRow("arrow_jumps_black_squares_and_turns") << "dense"
+                                                         << "4a:0"
+                                                         << ""
+                                                         << "<down>"
+                                                         << ".../.д../.../..../../.д../..../..."
+                                                         << "7a:0";
+    QTest::addRow("typing_after_an_arrow_keeps_the_word_it_reached") << "dense"
+                                                                     << "4a:0"
+                                                                     << ""
+                                                                     << "<down>кл"
+                                                                     << ".../.д../.../кл../../.д.л/..../..."
+                                                                     << "7a:2";
+    QTest::addRow("arrow_up_sets_down") << "dense"
+                                        << "6a:2"
+                                        << ""
+                                        << "<up>"
+                                        << ".../.д../.../..../../.д../..../..."
+                                        << "5d:0";
+    QTest::addRow("arrow_at_grid_edge_stays") << "dense"
+                                              << "1a:2"
+                                              << ""
+                                              << "<right>"
+                                              << ".../.д../.../..../../.д../..../..."
+                                              << "1a:2";
+    QTest::addRow("space_switches_direction") << "dense"
+                                              << "1a:1"
+                                              << ""
+                                              << "<space>"
+                                              << ".../.д../.../..../../.д../..../..."
+                                              << "2d:0";
+    QTest::addRow("click_on_focused_cell_switches") << "dense"
+                                                    << "2d:0"
+                                                    << ""
+                                                    << "<click>"
+                                                    << ".../.д../.../..../../.д../..../..."
+                                                    << "1a:1";
+    QTest::addRow("space_where_one_word_stays") << "dense"
+                                                << "7a:0"
+                                                << ""
+                                                << "<space>"
+                                                << ".../.д../.../..../../.д../..../..."
+                                                << "7a:0";
+    QTest::addRow("paste_fills_the_word_past_given") << "dense"
+                                                     << "4a:0"
+                                                     << "гежзз"
+                                                     << "<paste>"
+                                                     << ".../гдеж/.../..../.г/.д../.е../ж.."
+                                                     << "4a:3";
+    QTest::addRow("home_and_end") << "dense"
+                                  << "7a:1"
+                                  << ""
+                                  << "<end>н<home>к"
+                                  << ".../.д../.../к..н/../.д../..../..н"
+                                  << "7a:1";
     // Keyword layout words: 1a нос, 2a ток, 3a кот.
-    QTest::addRow("keyword_answer_typed") << "keyword" << "2a:0" << "" << "ток" << ".../ток/..." << "2a:2";
-    QTest::addRow("keyword_down_into_next_answer") << "keyword" << "1a:2" << "" << "<down>" << ".../.../..." << "2a:1";
-    QTest::addRow("keyword_backspace_at_word_start")
-        << "keyword" << "3a:0" << "" << "к<left><bs><bs>" << ".../.../..." << "3a:0";
-    QTest::addRow("keyword_space_without_a_down_word") << "keyword" << "1a:1" << "" << "<space>н" << ".н./.../..." << "1a:2";
+    QTest::addRow("keyword_answer_typed") << "keyword"
+                                          << "2a:0"
+                                          << ""
+                                          << "ток"
+                                          << ".../ток/..."
+                                          << "2a:2";
+    QTest::addRow("keyword_down_into_next_answer") << "keyword"
+                                                   << "1a:2"
+                                                   << ""
+                                                   << "<down>"
+                                                   << ".../.../..."
+                                                   << "2a:1";
+    QTest::addRow("keyword_backspace_at_word_start") << "keyword"
+                                                     << "3a:0"
+                                                     << ""
+                                                     << "к<left><bs><bs>"
+                                                     << ".../.../..."
+                                                     << "3a:0";
+    QTest::addRow("keyword_space_without_a_down_word") << "keyword"
+                                                       << "1a:1"
+                                                       << ""
+                                                       << "<space>н"
+                                                       << ".н./.../..."
+                                                       << "1a:2";
     QTest::addRow("keyword_letter_with_its_accent_is_one")
-        << "keyword" << "1a:0" << QStringLiteral("е\u0308о") << "<paste>" << QStringLiteral("е\u0308о./.../...") << "1a:2";
+        << "keyword"
+        << "1a:0" << QStringLiteral("е\u0308о") << "<paste>" << QStringLiteral("е\u0308о./.../...") << "1a:2";
 }
 
 void TypingTest::keysFillTheGrid()
@@ -226,13 +326,17 @@ void TypingTest::tabGoesByWord_data()
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("walk");
     QTest::addRow("dense_across_then_down_then_buttons")
-        << "dense" << "" << false
-        << QStringList{"4a:0", "6a:0", "7a:0", "1d:0", "2d:0", "3d:0", "5d:0", "Command1", "Command2", "Command3", "1a:0"};
-    QTest::addRow("dense_backwards") << "dense" << "" << true << QStringList{"Command3", "Command2", "Command1", "5d:0", "3d:0"};
+        << "dense"
+        << "" << false << QStringList{"4a:0", "6a:0",     "7a:0",     "1d:0",     "2d:0", "3d:0",
+                                      "5d:0", "Command1", "Command2", "Command3", "1a:0"};
+    QTest::addRow("dense_backwards") << "dense"
+                                     << "" << true << QStringList{"Command3", "Command2", "Command1", "5d:0", "3d:0"};
     // A word partly filled is entered at its first empty cell.
-    QTest::addRow("dense_first_empty_cell") << "dense" << "аб<tab><tab><tab><tab>" << false << QStringList{"2d:2"};
+    QTest::addRow("dense_first_empty_cell") << "dense"
+                                            << "аб<tab><tab><tab><tab>" << false << QStringList{"2d:2"};
     QTest::addRow("keyword_answers_then_buttons")
-        << "keyword" << "" << false << QStringList{"2a:0", "3a:0", "Command1", "Command2", "Command3", "1a:0"};
+        << "keyword"
+        << "" << false << QStringList{"2a:0", "3a:0", "Command1", "Command2", "Command3", "1a:0"};
 }
 
 void TypingTest::tabGoesByWord()
@@ -333,16 +437,21 @@ void TypingTest::settingsOfBothReaders_data()
     QTest::addColumn<QString>("restart");  // the button's caption; empty: no button
     QTest::addColumn<bool>("mistakes");
     const QByteArray words = fixtureText(QStringLiteral("keyword_rows.crossword"));
-    QTest::addRow("word_list_defaults") << words << "a.crossword" << "Заново" << false;
+    QTest::addRow("word_list_defaults") << words << "a.crossword"
+                                        << "Заново" << false;
     QTest::addRow("word_list_settings") << words + QStringLiteral("Заново: Очистить\nПоказывать ошибки: да\n").toUtf8()
-                                        << "a.crossword" << "Очистить" << true;
+                                        << "a.crossword"
+                                        << "Очистить" << true;
     QTest::addRow("word_list_no_button") << words + QStringLiteral("Заново: нет\nПоказывать ошибки: нет\n").toUtf8()
-                                         << "a.crossword" << "" << false;
-    QTest::addRow("ipuz_defaults") << denseWith("\"title\": \"x\"") << "a.ipuz" << "Заново" << false;
-    QTest::addRow("ipuz_settings")
-        << denseWith(QStringLiteral("\"org.example.crossword_quizzes:restart_caption\": \"Сначала\", "
-                                    "\"org.example.crossword_quizzes:show_mistakes\": true").toUtf8())
-        << "a.ipuz" << "Сначала" << true;
+                                         << "a.crossword"
+                                         << "" << false;
+    QTest::addRow("ipuz_defaults") << denseWith("\"title\": \"x\"") << "a.ipuz"
+                                   << "Заново" << false;
+    QTest::addRow("ipuz_settings") << denseWith(
+        QStringLiteral("\"org.example.crossword_quizzes:restart_caption\": \"Сначала\", "
+                       "\"org.example.crossword_quizzes:show_mistakes\": true")
+            .toUtf8()) << "a.ipuz"
+                                   << "Сначала" << true;
     QTest::addRow("ipuz_no_button") << denseWith("\"org.example.crossword_quizzes:restart_caption\": \"\"") << "a.ipuz"
                                     << "" << false;
 }
@@ -356,7 +465,8 @@ void TypingTest::settingsOfBothReaders()
     const LoadedQuiz loaded = loadQuizBytes(file, fileName, QDir::tempPath());
     QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
     const QuizProgram &program = loaded.document->program();
-    const ControlSpec *button = program.restartControl.empty() ? nullptr : findControl(program.form, program.restartControl);
+    const ControlSpec *button = program.restartControl.empty() ? nullptr
+                                                               : findControl(program.form, program.restartControl);
     QCOMPARE(button ? toQString(button->caption) : QString(), restart);
     QCOMPARE(program.showMistakes, mistakes);
 

@@ -107,7 +107,12 @@ void WaylandSessionTest::quizOpensInPlaceAndGrades()
     const QPoint inner = screenTopLeft(id);
     QVERIFY2(outer.x() <= place.x() && place.x() <= inner.x() && outer.y() <= place.y() && place.y() <= inner.y(),
              qPrintable(QStringLiteral("place %1,%2 outside the frame from %3,%4 to the client area at %5,%6")
-                            .arg(place.x()).arg(place.y()).arg(outer.x()).arg(outer.y()).arg(inner.x()).arg(inner.y())));
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(inner.x())
+                            .arg(inner.y())));
     QCOMPARE(window->size(), QSize(648, 422));
 
     // A headless compositor has no seat, so no keyboard or pointer reaches

@@ -30,7 +30,8 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         auto *window = qobject_cast<QuizWindow *>(object);
-        const bool shown = event->type() == QEvent::Show || (event->type() == QEvent::Move && window && window->isVisible());
+        const bool shown = event->type() == QEvent::Show
+                           || (event->type() == QEvent::Move && window && window->isVisible());
         if (window && shown) {
             const QPoint place = window->geometry().topLeft();
             if (places.isEmpty() || places.last() != place)
@@ -105,7 +106,9 @@ void WindowManagerTest::centredQuizLandsByItsRule()
     QTRY_VERIFY2((window->frameGeometry().topLeft() - expected).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("frame at %1, expected %2,%3 (client places: %4)")
                                 .arg(describe({window->frameGeometry().topLeft()}))
-                                .arg(expected.x()).arg(expected.y()).arg(describe(log.places))));
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(describe(log.places))));
     // Whatever else arrives would come within a moment.
     QTest::qWait(300);
     QCOMPARE(window->size(), client);

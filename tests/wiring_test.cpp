@@ -55,25 +55,38 @@ void WiringTest::faultIsNamed_data()
     const auto set = [](std::string_view QuizProgram::*field, std::string_view name) {
         return Breakage([=](QuizProgram &program, auto &) { program.*field = name; });
     };
-    QTest::addRow("misspelt_trigger") << set(&QuizProgram::gradeTrigger, "Comand1") << "gradeTrigger" << "Comand1" << -1;
-    QTest::addRow("trigger_is_a_label") << set(&QuizProgram::gradeTrigger, "Label1") << "gradeTrigger" << "Label1" << -1;
-    QTest::addRow("picture_triggers") << set(&QuizProgram::gradeTrigger, "Image1") << "" << "" << -1;
-    QTest::addRow("mark_in_a_button") << set(&QuizProgram::markDisplay, "Command1") << "markDisplay" << "Command1" << -1;
-    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::markDisplay, "Text4") << "" << "" << -1;
-    QTest::addRow("exit_is_a_picture") << set(&QuizProgram::exitControl, "Image2") << "exitControl" << "Image2" << -1;
-    QTest::addRow("no_exit") << set(&QuizProgram::exitControl, "") << "" << "" << -1;
-    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::markDisplay, "Label9") << "markDisplay" << "Label9" << -1;
-    QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) { program.answerKey = keyOnALabel; })
-                                         << "answerKey" << "Label1" << -1;
+    QTest::addRow("misspelt_trigger") << set(&QuizProgram::gradeTrigger, "Comand1") << "gradeTrigger"
+                                      << "Comand1" << -1;
+    QTest::addRow("trigger_is_a_label") << set(&QuizProgram::gradeTrigger, "Label1") << "gradeTrigger"
+                                        << "Label1" << -1;
+    QTest::addRow("picture_triggers") << set(&QuizProgram::gradeTrigger, "Image1") << ""
+                                      << "" << -1;
+    QTest::addRow("mark_in_a_button") << set(&QuizProgram::markDisplay, "Command1") << "markDisplay"
+                                      << "Command1" << -1;
+    QTest::addRow("mark_in_a_cell") << set(&QuizProgram::markDisplay, "Text4") << ""
+                                    << "" << -1;
+    QTest::addRow("exit_is_a_picture") << set(&QuizProgram::exitControl, "Image2") << "exitControl"
+                                       << "Image2" << -1;
+    QTest::addRow("no_exit") << set(&QuizProgram::exitControl, "") << ""
+                             << "" << -1;
+    QTest::addRow("array_element_by_bare_name") << set(&QuizProgram::markDisplay, "Label9") << "markDisplay"
+                                                << "Label9" << -1;
+    QTest::addRow("key_cell_is_a_label") << Breakage([](QuizProgram &program, auto &) {
+        program.answerKey = keyOnALabel;
+    }) << "answerKey"
+                                         << "Label1" << -1;
     const auto change = [](std::string_view name, std::function<void(ControlSpec &)> how) {
         return Breakage([=](QuizProgram &, auto &controls) { controls = changed(name, how); });
     };
-    QTest::addRow("name_twice") << change("Label3", [](ControlSpec &c) { c.name = "Label1"; }) << "name" << "Label1"
-                                << -1;
-    QTest::addRow("array_elements_apart") << change("Label3", [](ControlSpec &c) {
-        c.name = "Label9";
-        c.arrayIndex = 0;
-    }) << "" << "" << -1;
+    QTest::addRow("name_twice") << change("Label3", [](ControlSpec &c) { c.name = "Label1"; }) << "name"
+                                << "Label1" << -1;
+    QTest::addRow("array_elements_apart") << change("Label3",
+                                                    [](ControlSpec &c) {
+                                                        c.name = "Label9";
+                                                        c.arrayIndex = 0;
+                                                    })
+                                          << ""
+                                          << "" << -1;
     QTest::addRow("parent_is_a_label") << change("Label3", [](ControlSpec &c) { c.parent = "Label1"; }) << "parent"
                                        << "Label3" << -1;
     QTest::addRow("parent_missing") << change("Label3", [](ControlSpec &c) { c.parent = "Frame9"; }) << "parent"
@@ -82,18 +95,25 @@ void WiringTest::faultIsNamed_data()
                                             << "Image2" << -1;
     QTest::addRow("tab_index_missing") << change("Frame1", [](ControlSpec &c) { c.tabIndex.reset(); }) << "tabIndex"
                                        << "Frame1" << -1;
-    QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 6); })
-                                     << "tabIndex" << "L2" << 6;
+    QTest::addRow("tab_index_twice") << Breakage([](QuizProgram &, auto &controls) {
+        controls = withTabIndex("L2", 6);
+    }) << "tabIndex"
+                                     << "L2" << 6;
     QTest::addRow("tab_index_gap") << Breakage([](QuizProgram &, auto &controls) { controls = withTabIndex("L2", 12); })
-                                   << "tabIndex" << "" << 7;
-    QTest::addRow("score_without_mark") << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleWithAGap; })
-                                        << "gradeScale" << "" << 1;
-    QTest::addRow("band_never_reached")
-        << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleWithAHiddenBand; }) << "gradeScale" << ""
-        << 1;
-    QTest::addRow("band_beyond_the_key")
-        << Breakage([](QuizProgram &program, auto &) { program.gradeScale = scaleBeyondTheKey; }) << "gradeScale" << ""
-        << 1;
+                                   << "tabIndex"
+                                   << "" << 7;
+    QTest::addRow("score_without_mark") << Breakage([](QuizProgram &program, auto &) {
+        program.gradeScale = scaleWithAGap;
+    }) << "gradeScale"
+                                        << "" << 1;
+    QTest::addRow("band_never_reached") << Breakage([](QuizProgram &program, auto &) {
+        program.gradeScale = scaleWithAHiddenBand;
+    }) << "gradeScale"
+                                        << "" << 1;
+    QTest::addRow("band_beyond_the_key") << Breakage([](QuizProgram &program, auto &) {
+        program.gradeScale = scaleBeyondTheKey;
+    }) << "gradeScale"
+                                         << "" << 1;
 }
 
 void WiringTest::faultIsNamed()
@@ -113,8 +133,8 @@ void WiringTest::faultIsNamed()
     QCOMPARE(QString::fromLatin1(fault.name.data(), fault.name.size()), name);
     QCOMPARE(fault.number, number);
     // Only a missing or mistyped control leaves a window without routing.
-    QCOMPARE(resolveWiring(program).has_value(), field != "gradeTrigger" && field != "markDisplay"
-                                                     && field != "exitControl" && field != "answerKey");
+    QCOMPARE(resolveWiring(program).has_value(),
+             field != "gradeTrigger" && field != "markDisplay" && field != "exitControl" && field != "answerKey");
 }
 
 void WiringTest::resolvesToTheNamedControls()

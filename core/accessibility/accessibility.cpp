@@ -37,7 +37,7 @@ void describeWords(QuizWindow &window, std::span<const GridWord> words)
         const QString said = wordDescription(word);
         for (const ControlIndex cell : word.cells)
             if (cell < descriptions.size())
-                descriptions[cell] += (descriptions[cell].isEmpty()         ? QString()
+                descriptions[cell] += (descriptions[cell].isEmpty()          ? QString()
                                        : descriptions[cell].back().isPunct() ? QStringLiteral(" ")
                                                                              : QStringLiteral("; "))
                                       + said;

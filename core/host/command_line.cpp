@@ -46,14 +46,16 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
     parser.setApplicationDescription(description);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Write the pupil's sheet as a PDF file; open no window."),
                                  QStringLiteral("OUT.pdf"));
-    const QCommandLineOption pdfKey(QStringLiteral("pdf-key"),
-                                    QStringLiteral("Write the teacher's key (the answers) as a PDF file; open no window."),
-                                    QStringLiteral("OUT.pdf"));
+    const QCommandLineOption pdfKey(
+        QStringLiteral("pdf-key"),
+        QStringLiteral("Write the teacher's key (the answers) as a PDF file; open no window."),
+        QStringLiteral("OUT.pdf"));
     if (files != FileOptions::OpenOnly) {
         parser.addOption(pdf);
         parser.addOption(pdfKey);
@@ -67,7 +69,8 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
         parser.addOption(convert);
     }
     if (opensFiles) {
-        parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz file to open (.ipuz or a word list)."),
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("The quiz file to open (.ipuz or a word list)."),
                                      QStringLiteral("[file]"));
     }
     const bool parsed = parser.parse(QCoreApplication::arguments());
@@ -77,7 +80,8 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
         print(stdout, parser.helpText());
         line.exitStatus = 0;
     } else if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
         line.exitStatus = 0;
     } else if (!parsed && (opensFiles || parser.errorText().contains(QStringLiteral("pdf")))) {
         print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), parser.errorText()));

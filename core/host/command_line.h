@@ -13,11 +13,11 @@
 namespace quiz {
 
 struct CommandLine {
-    QStringList files;  // names given after the options
-    bool check = false; // --check: print the file's faults, open no window
-    QString pdf;        // --pdf OUT.pdf: write the pupil's sheet there, open no window
-    QString pdfKey;     // --pdf-key OUT.pdf: the teacher's key
-    bool convert = false; // --convert IN OUT: write the quiz IN as the ipuz file OUT, open no window
+    QStringList files;     // names given after the options
+    bool check = false;    // --check: print the file's faults, open no window
+    QString pdf;           // --pdf OUT.pdf: write the pupil's sheet there, open no window
+    QString pdfKey;        // --pdf-key OUT.pdf: the teacher's key
+    bool convert = false;  // --convert IN OUT: write the quiz IN as the ipuz file OUT, open no window
     // Set when the program is done: help or version printed (0), or the
     // line was wrong (2, with a message on stderr).
     std::optional<int> exitStatus;
@@ -25,9 +25,9 @@ struct CommandLine {
 
 // What a program does with files named on its command line.
 enum class FileOptions {
-    None,     // a quiz of its own: names and unknown options are ignored, as they always were
-    Quizzes,  // the quiz player: a file, --check, --convert, --pdf and --pdf-key
-    OpenOnly, // the editor: a file to open, and nothing else
+    None,      // a quiz of its own: names and unknown options are ignored, as they always were
+    Quizzes,   // the quiz player: a file, --check, --convert, --pdf and --pdf-key
+    OpenOnly,  // the editor: a file to open, and nothing else
 };
 
 // description: one line for --help. Programs that open files refuse

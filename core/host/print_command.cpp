@@ -31,8 +31,8 @@ int writeRequestedPdfs(int argc, char **argv, const CommandLine &line,
 
     const print::PrintedQuiz quiz = makeQuiz();
     int status = 0;
-    for (const auto &[path, copy] : {std::pair{line.pdf, print::Copy::PupilSheet},
-                                     std::pair{line.pdfKey, print::Copy::TeacherKey}}) {
+    for (const auto &[path, copy] :
+         {std::pair{line.pdf, print::Copy::PupilSheet}, std::pair{line.pdfKey, print::Copy::TeacherKey}}) {
         if (path.isEmpty())
             continue;
         if (const QString fault = print::writePdf(quiz, copy, path); !fault.isEmpty()) {

@@ -26,8 +26,14 @@ struct ColorSpec {
     friend constexpr bool operator==(const ColorSpec &, const ColorSpec &) = default;
 };
 
-constexpr ColorSpec rgb(std::uint32_t value) { return {.isSystem = false, .rgb = value}; }
-constexpr ColorSpec systemColor(SystemColor role) { return {.isSystem = true, .role = role}; }
+constexpr ColorSpec rgb(std::uint32_t value)
+{
+    return {.isSystem = false, .rgb = value};
+}
+constexpr ColorSpec systemColor(SystemColor role)
+{
+    return {.isSystem = true, .role = role};
+}
 
 // A font by face name and point size. Faces are the classic Windows names;
 // the host maps them to installed metric-compatible faces.
@@ -51,9 +57,9 @@ enum class ButtonStyle : std::uint8_t { Standard, Graphical };
 struct CellPlace {
     int row = 0;
     int column = 0;
-    int clue = 0;            // number of the word that starts here; 0: none
-    bool clueInCell = false; // the cell's initial text is that number
-    bool keyword = false;    // the cell belongs to the keyword
+    int clue = 0;             // number of the word that starts here; 0: none
+    bool clueInCell = false;  // the cell's initial text is that number
+    bool keyword = false;     // the cell belongs to the keyword
     // The clue number, where the cell has one, stands small in its top-left
     // corner, and the letter keeps clear of it.
     bool cornerNumber = false;
@@ -96,7 +102,7 @@ struct ControlSpec {
     ButtonStyle style = ButtonStyle::Standard;
     bool stretch = false;
     std::optional<CellPlace> cell;  // set for the cells of a crossword grid
-    bool scrolls = false;  // Label: lines beyond its height scroll rather than being cut
+    bool scrolls = false;           // Label: lines beyond its height scroll rather than being cut
 };
 
 enum class StartPosition : std::uint8_t { Manual, SystemDefault };
@@ -113,7 +119,7 @@ struct FormSpec {
     FormBorderStyle borderStyle = FormBorderStyle::FixedSingle;
     bool minButton = false;
     bool maxButton = false;
-    std::optional<FontSpec> font;  // unset: the platform's dialog font
+    std::optional<FontSpec> font;           // unset: the platform's dialog font
     std::span<const ControlSpec> controls;  // each parent's children topmost first
 };
 

@@ -30,7 +30,7 @@ struct GridSpec {
     std::string_view parent;  // the Frame that holds the cells
     int left = 0;             // position of column 0, row 0 in the frame
     int top = 0;
-    int pitch = 480;          // distance between neighbouring columns and rows
+    int pitch = 480;  // distance between neighbouring columns and rows
     int cellWidth = 495;
     int cellHeight = 495;
     FontSpec font;
@@ -148,8 +148,7 @@ consteval ControlSpec cellControl(const GridSpec &grid, const GridCell &cell)
 // every other control of their frame, followed by the other controls. Each
 // cell also learns its row, column, clue number and keyword membership.
 template <std::size_t N, std::size_t M>
-consteval std::array<ControlSpec, N + M> withGrid(const GridSpec &grid,
-                                                  const std::array<GridCell, N> &cells,
+consteval std::array<ControlSpec, N + M> withGrid(const GridSpec &grid, const std::array<GridCell, N> &cells,
                                                   std::span<const CellRun> stacking,
                                                   const std::array<ControlSpec, M> &others)
 {

@@ -21,7 +21,7 @@ namespace quiz {
 // file's messages); the text beside it is for the programmer.
 enum class WiringProblem : std::uint8_t {
     None,
-    WrongControl,      // the wiring names a control that is missing or of the wrong kind
+    WrongControl,  // the wiring names a control that is missing or of the wrong kind
     NameTwice,
     ParentNoFrame,
     TabIndexOnImage,
@@ -69,8 +69,7 @@ constexpr WiringFault controlFault(const QuizProgram &program)
         return {WiringProblem::WrongControl, "markDisplay", program.markDisplay, "names no Label or TextBox"};
     if (!program.exitControl.empty() && !detail::isKind(form, program.exitControl, CommandButton, CommandButton))
         return {WiringProblem::WrongControl, "exitControl", program.exitControl, "names no CommandButton"};
-    if (!program.restartControl.empty()
-        && !detail::isKind(form, program.restartControl, CommandButton, CommandButton))
+    if (!program.restartControl.empty() && !detail::isKind(form, program.restartControl, CommandButton, CommandButton))
         return {WiringProblem::WrongControl, "restartControl", program.restartControl, "names no CommandButton"};
     for (const CellCheck &check : program.answerKey)
         if (!detail::isKind(form, check.cell, TextBox, TextBox))
@@ -119,7 +118,10 @@ constexpr WiringFault tabIndexFault(const FormSpec &form)
                 holder = control.name;
             }
         if (holders == 0)
-            return {WiringProblem::TabIndexGap, "tabIndex", {}, "is given to no control: the tab indexes have a gap",
+            return {WiringProblem::TabIndexGap,
+                    "tabIndex",
+                    {},
+                    "is given to no control: the tab indexes have a gap",
                     int(wanted)};
         if (holders > 1)
             return {WiringProblem::TabIndexTwice, "tabIndex", holder, "is given to more than one control", int(wanted)};
@@ -142,8 +144,11 @@ constexpr WiringFault scaleFault(const QuizProgram &program)
             decides = gradeFor(program.gradeScale.first(band + 1), score)
                       && !gradeFor(program.gradeScale.first(band), score);
         if (!decides)
-            return {WiringProblem::BandNeverReached, "gradeScale", {},
-                    "has this band (counted from 0), which no score reaches", int(band)};
+            return {WiringProblem::BandNeverReached,
+                    "gradeScale",
+                    {},
+                    "has this band (counted from 0), which no score reaches",
+                    int(band)};
     }
     return {};
 }
@@ -180,8 +185,7 @@ constexpr std::optional<Wiring> resolveWiring(const QuizProgram &program)
         .gradeTrigger = *indexOf(program.form, program.gradeTrigger),
         .markDisplay = *indexOf(program.form, program.markDisplay),
         .exitControl = program.exitControl.empty() ? std::nullopt : indexOf(program.form, program.exitControl),
-        .restartControl =
-            program.restartControl.empty() ? std::nullopt : indexOf(program.form, program.restartControl),
+        .restartControl = program.restartControl.empty() ? std::nullopt : indexOf(program.form, program.restartControl),
         .answerKey = {},
     };
     wiring.answerKey.reserve(program.answerKey.size());
@@ -210,8 +214,9 @@ constexpr bool noFault = false;
 // message shows the field, the name, the problem and the number.
 template <ShownText Field, ShownText Name, ShownText Problem, int Number>
 struct WiringFaultFound {
-    static_assert(noFault<Field, Name, Problem, Number>,
-                  "the program's wiring does not fit its form: WiringFaultFound<field, name, problem, number> above says where");
+    static_assert(
+        noFault<Field, Name, Problem, Number>,
+        "the program's wiring does not fit its form: WiringFaultFound<field, name, problem, number> above says where");
 };
 
 }  // namespace detail

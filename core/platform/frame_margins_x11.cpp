@@ -85,8 +85,8 @@ xcb_connection_t *xcbConnection()
 QMargins deviceIndependent(const QMargins &margins, const QWidget &window)
 {
     const qreal ratio = window.devicePixelRatioF();
-    return QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio),
-                    qRound(margins.right() / ratio), qRound(margins.bottom() / ratio));
+    return QMargins(qRound(margins.left() / ratio), qRound(margins.top() / ratio), qRound(margins.right() / ratio),
+                    qRound(margins.bottom() / ratio));
 }
 
 // On X11 the window manager decides the frame, and tells it only when asked
@@ -131,8 +131,8 @@ bool requestFrameExtents(QWidget &window, QMargins &margins)
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameExtentsWatch(QWidget &window, xcb_connection_t *connection, std::function<void(QMargins)> framed)
-        : QObject(&window), window_(window), connection_(connection),
-          native_(xcb_window_t(window.winId())), framed_(std::move(framed))
+        : QObject(&window), window_(window), connection_(connection), native_(xcb_window_t(window.winId())),
+          framed_(std::move(framed))
     {
         extents_ = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0];
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -158,9 +158,9 @@ public:
         // Moving the window is left to the event loop rather than done in
         // the middle of Qt's event handling.
         QMetaObject::invokeMethod(
-            &window_, [framed = std::exchange(framed_, {}), margins = deviceIndependent(margins, window_)] {
-                framed(margins);
-            }, Qt::QueuedConnection);
+            &window_,
+            [framed = std::exchange(framed_, {}), margins = deviceIndependent(margins, window_)] { framed(margins); },
+            Qt::QueuedConnection);
         deleteLater();
         return false;
     }

@@ -37,8 +37,8 @@ std::optional<SocketAddress> unixSocketOf(std::string_view entry)
     while (!entry.empty()) {
         const std::size_t comma = entry.find(',');
         const std::string_view pair = entry.substr(0, comma);
-        for (const auto &[key, abstract] : {std::pair{std::string_view("path="), false},
-                                            std::pair{std::string_view("abstract="), true}}) {
+        for (const auto &[key, abstract] :
+             {std::pair{std::string_view("path="), false}, std::pair{std::string_view("abstract="), true}}) {
             if (pair.substr(0, key.size()) == key)
                 return SocketAddress{unescape(pair.substr(key.size())), abstract};
         }

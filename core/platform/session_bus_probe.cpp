@@ -64,8 +64,7 @@ Probe probe(const SocketAddress &address, std::chrono::milliseconds patience)
         }
     }
     static constexpr char greeting[] = "\0AUTH\r\n";
-    if (::send(fd, greeting, sizeof greeting - 1, MSG_NOSIGNAL) == ssize_t(sizeof greeting - 1)
-        && waitFor(POLLIN)) {
+    if (::send(fd, greeting, sizeof greeting - 1, MSG_NOSIGNAL) == ssize_t(sizeof greeting - 1) && waitFor(POLLIN)) {
         char reply[64];
         result = ::recv(fd, reply, sizeof reply, 0) > 0 ? Probe::Answered : Probe::Unreachable;
     }

@@ -22,9 +22,10 @@ constexpr int largestPrintedPixels = 1200;
 QImage readPicture(const QString &folder, const QString &name)
 {
     quizfile::FileFaults faults;
-    const std::optional<quizfile::CheckedPicture> checked =
-        name.isEmpty() ? std::nullopt
-                       : quizfile::checkPicture(name, folder, {}, QDeadlineTimer(quizfile::pictureDecodeBudget), faults);
+    const std::optional<quizfile::CheckedPicture> checked
+        = name.isEmpty()
+              ? std::nullopt
+              : quizfile::checkPicture(name, folder, {}, QDeadlineTimer(quizfile::pictureDecodeBudget), faults);
     if (!checked)
         return {};
     const QImage &image = checked->image;  // decoded by the check, in true colour

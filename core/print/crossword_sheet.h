@@ -9,7 +9,7 @@
 namespace quiz::quizfile {
 struct Crossword;
 struct LoadedQuiz;
-}
+}  // namespace quiz::quizfile
 
 namespace quiz::print {
 

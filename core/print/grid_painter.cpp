@@ -47,8 +47,8 @@ std::vector<bool> enclosedGaps(const PrintedGrid &grid)
     std::vector<bool> enclosed(grid.squares.size());
     for (int row = 0; row < grid.height; ++row)
         for (int column = 0; column < grid.width; ++column)
-            enclosed[std::size_t(row * grid.width + column)] =
-                gap(row, column) && !outside[std::size_t(row * grid.width + column)];
+            enclosed[std::size_t(row * grid.width + column)] = gap(row, column)
+                                                               && !outside[std::size_t(row * grid.width + column)];
     return enclosed;
 }
 

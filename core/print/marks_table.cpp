@@ -22,8 +22,8 @@ const Unit &unitOf(const QuizProgram &program)
                             QStringLiteral("верных клеток"), QStringLiteral("верной клетки"),
                             QStringLiteral("верных клеток"), QStringLiteral("ни одной верной клетки")};
     static const Unit words{QStringLiteral("верное слово"), QStringLiteral("верных слова"),
-                            QStringLiteral("верных слов"), QStringLiteral("верного слова"),
-                            QStringLiteral("верных слов"), QStringLiteral("ни одного верного слова")};
+                            QStringLiteral("верных слов"),  QStringLiteral("верного слова"),
+                            QStringLiteral("верных слов"),  QStringLiteral("ни одного верного слова")};
     return program.scoring.words.empty() ? cells : words;
 }
 

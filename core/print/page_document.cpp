@@ -24,8 +24,8 @@ constexpr qreal pictureHeight = 28.0;
 constexpr qreal squareStep = 0.25;
 constexpr qreal pictureGap = 1.5;
 
-const QString nameLine =
-    QStringLiteral("Фамилия, имя ______________________________   Класс ________   Дата ____________");
+const QString nameLine = QStringLiteral(
+    "Фамилия, имя ______________________________   Класс ________   Дата ____________");
 
 // One thing of a page, in the order they are laid: a line of text, a
 // picture, the grid or room before a part. A line keeps with the next
@@ -125,8 +125,11 @@ private:
         }
         layout->endLayout();
         for (int i = 0; i < layout->lineCount(); ++i)
-            items_.push_back({.kind = Item::Kind::Line, .height = layout->lineAt(i).height(), .layout = layout.get(),
-                              .line = i, .keepWithNext = heading});
+            items_.push_back({.kind = Item::Kind::Line,
+                              .height = layout->lineAt(i).height(),
+                              .layout = layout.get(),
+                              .line = i,
+                              .keepWithNext = heading});
         layouts_.push_back(std::move(layout));
     }
 
@@ -135,8 +138,11 @@ private:
     void addPicture(const QImage &picture, qreal indent)
     {
         QSizeF size = QSizeF(picture.size()).scaled(QSizeF(width_ / 2, mm(pictureHeight)), Qt::KeepAspectRatio);
-        items_.push_back({.kind = Item::Kind::Picture, .height = size.height() + mm(pictureGap), .picture = &picture,
-                          .width = size.width(), .indent = indent});
+        items_.push_back({.kind = Item::Kind::Picture,
+                          .height = size.height() + mm(pictureGap),
+                          .picture = &picture,
+                          .width = size.width(),
+                          .indent = indent});
     }
 
     // Where a clue's text starts after its number: the width of "10. ".
@@ -170,8 +176,8 @@ private:
     {
         addParagraph(quiz_.title, font(16, true), 0, true);
         addGap(partGap / 2);
-        addParagraph(copy_ == Copy::PupilSheet ? nameLine : QStringLiteral("Ответы для учителя"), font(12),
-                     0, copy_ == Copy::TeacherKey);
+        addParagraph(copy_ == Copy::PupilSheet ? nameLine : QStringLiteral("Ответы для учителя"), font(12), 0,
+                     copy_ == Copy::TeacherKey);
         addGap(partGap);
         const qreal above = totalHeight();
         const std::size_t gridItem = items_.size();
@@ -189,9 +195,8 @@ private:
         const PrintedGrid &grid = quiz_.grid;
         const qreal columns = std::max(1, grid.width);
         const qreal rows = std::max(1, grid.height);
-        const qreal largest =
-            std::clamp(std::min({mm(largestSquare), width_ / columns, (height_ - above) / rows}), mm(smallestSquare),
-                       mm(largestSquare));
+        const qreal largest = std::clamp(std::min({mm(largestSquare), width_ / columns, (height_ - above) / rows}),
+                                         mm(smallestSquare), mm(largestSquare));
         qreal best = largest;
         int fewest = 0;
         for (int step = 0;; ++step) {
@@ -229,8 +234,7 @@ private:
             painter.drawImage(QRectF(item.indent, y, item.width, item.height - mm(pictureGap)), *item.picture);
             break;
         case Item::Kind::Grid:
-            paintGrid(painter, QPointF((width_ - item.width) / 2, y), side_, device_.logicalDpiY(), quiz_.grid,
-                      copy_);
+            paintGrid(painter, QPointF((width_ - item.width) / 2, y), side_, device_.logicalDpiY(), quiz_.grid, copy_);
             break;
         case Item::Kind::Gap:
             break;

@@ -35,10 +35,10 @@ struct PrintedGrid {
 };
 
 struct PrintedClue {
-    int number = 0;   // 0: a clue without a number, such as the keyword's
-    QString text;     // may be empty where the picture is the whole clue
-    QString answer;   // for the key; empty where the quiz does not know it
-    QImage picture;   // null: none
+    int number = 0;  // 0: a clue without a number, such as the keyword's
+    QString text;    // may be empty where the picture is the whole clue
+    QString answer;  // for the key; empty where the quiz does not know it
+    QImage picture;  // null: none
 };
 
 struct ClueGroup {

@@ -92,9 +92,8 @@ std::vector<NumberedWord> wordsOf(const PrintedGrid &grid)
 // СЛОВО:" starts the keyword's clue, numbered 0.
 void readClueList(const QString &caption, const std::set<int> &numbers, std::map<int, QString> &texts)
 {
-    static const QRegularExpression marker(
-        QStringLiteral("(?:^|\\s)(?:(\\d{1,3})\\.\\s|(ключевое\\s+слово)\\s*:)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression marker(QStringLiteral("(?:^|\\s)(?:(\\d{1,3})\\.\\s|(ключевое\\s+слово)\\s*:)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     struct Found {
         int number;
         qsizetype start, textStart;
@@ -173,8 +172,8 @@ PrintedQuiz printedQuiz(const QuizProgram &program)
         ClueGroup group{across ? QStringLiteral("По горизонтали") : QStringLiteral("По вертикали"), {}};
         for (const NumberedWord &word : words)
             if (word.across == across)
-                group.clues.push_back({word.number, texts[word.number], answerOf(quiz.grid, word.squares),
-                                       pictures[word.number]});
+                group.clues.push_back(
+                    {word.number, texts[word.number], answerOf(quiz.grid, word.squares), pictures[word.number]});
         if (!group.clues.empty())
             quiz.groups.push_back(std::move(group));
     }

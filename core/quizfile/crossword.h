@@ -75,10 +75,10 @@ struct Crossword {
     std::vector<MarkBand> marks;  // empty: the default ones
     QString gradeCaption = QStringLiteral("Оценка:");
     QString restartCaption = QStringLiteral("Заново");  // empty: no button that clears the grid
-    bool showMistakes = false;  // a grading marks the wrong cells
-    QString picture;           // for the whole quiz; empty: none
-    bool caseMatters = false;  // a pupil with Caps Lock on is not wrong
-    bool yoIsYe = false;       // ё and е are different letters
+    bool showMistakes = false;                          // a grading marks the wrong cells
+    QString picture;                                    // for the whole quiz; empty: none
+    bool caseMatters = false;                           // a pupil with Caps Lock on is not wrong
+    bool yoIsYe = false;                                // ё and е are different letters
     // A grid laid out from a word list without a keyword: the layout's
     // variant (from 1; 0 for any other grid) and the answers in the order
     // they were laid out in, which together give the same grid again.

@@ -46,14 +46,14 @@ QStringList faultMessages(const QString &fileName, const FileFaults &faults)
     for (const FileFault &fault : faults) {
         if (messages.size() == mostFaultsTold)
             break;
-        messages << shortened(fault.place.isEmpty() ? QStringLiteral("%1: %2").arg(fileName, fault.what)
-                                                    : QStringLiteral("%1, %2: %3").arg(fileName, fault.place, fault.what));
+        messages << shortened(fault.place.isEmpty()
+                                  ? QStringLiteral("%1: %2").arg(fileName, fault.what)
+                                  : QStringLiteral("%1, %2: %3").arg(fileName, fault.place, fault.what));
     }
     const qsizetype untold = qsizetype(faults.size()) - messages.size();
     if (untold > 0)
-        messages << (enoughFaults(faults)
-                         ? QStringLiteral("%1: и ещё по меньшей мере %2 %3; дальше файл не проверялся")
-                         : QStringLiteral("%1: и ещё %2 %3"))
+        messages << (enoughFaults(faults) ? QStringLiteral("%1: и ещё по меньшей мере %2 %3; дальше файл не проверялся")
+                                          : QStringLiteral("%1: и ещё %2 %3"))
                         .arg(fileName)
                         .arg(untold)
                         .arg(faultsWord(untold));
@@ -84,8 +84,9 @@ QString cellPlace(int row, int column)
 
 QString cluePlace(int number, bool across)
 {
-    return QStringLiteral("вопрос %1 %2").arg(number).arg(across ? QStringLiteral("по горизонтали")
-                                                                 : QStringLiteral("по вертикали"));
+    return QStringLiteral("вопрос %1 %2")
+        .arg(number)
+        .arg(across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали"));
 }
 
 }  // namespace quiz::quizfile

@@ -12,7 +12,7 @@ constexpr int margin = 240;
 constexpr int rowHeight = 615;  // the bottom row's buttons and mark
 constexpr int exitWidth = 1095;
 constexpr int clueWidth = 5400;
-constexpr int lineHeight = 255;      // of the clue text's font
+constexpr int lineHeight = 255;  // of the clue text's font
 constexpr int averageCharWidth = 110;
 constexpr int largestPictureHeight = 1800;
 
@@ -96,8 +96,8 @@ public:
         const int rows = crossword_.height + band;
         const int columns = crossword_.width + band;
         const int gridBudget = largestClientHeight - 3 * margin - rowHeight;
-        pitch_ = onPixels(std::clamp(std::min(gridBudget / rows, (largestClientWidth - clueWidth - 3 * margin) / columns),
-                                     300, 480));
+        pitch_ = onPixels(
+            std::clamp(std::min(gridBudget / rows, (largestClientWidth - clueWidth - 3 * margin) / columns), 300, 480));
         gridLeft_ = margin + band * pitch_;
         gridTop_ = margin + band * pitch_;
         addCells();
@@ -140,7 +140,8 @@ public:
             .controls = document_.controls,
         };
         document_.assembled.placement = PlacementRule{2.0f};
-        document_.assembled.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
+        document_.assembled.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд")
+                                                                              : crossword_.title);
     }
 
 private:
@@ -163,14 +164,19 @@ private:
             const int captionHeight = shown.caption.isEmpty() ? 0 : lineHeight + 60;
             const int slotHeight = std::min(largestPictureHeight, rowBudget - captionHeight - 60);
             const QSize size = shown.picture.size;
-            const double scale =
-                std::min({1.0, double(slotWidth) / (size.width() * 15.0), double(slotHeight) / (size.height() * 15.0)});
+            const double scale = std::min(
+                {1.0, double(slotWidth) / (size.width() * 15.0), double(slotHeight) / (size.height() * 15.0)});
             const int width = std::max(15, onPixels(int(size.width() * 15 * scale)));
             const int height = std::max(15, onPixels(int(size.height() * 15 * scale)));
             const int x = left + int(i % std::size_t(perRow)) * (slotWidth + 120);
             const int y = top + int(i / std::size_t(perRow)) * rowBudget;
-            add({.kind = ControlKind::Image, .name = name(QStringLiteral("Image%1").arg(++imageNumber)), .left = x,
-                 .top = y, .width = width, .height = height, .picture = document_.keepPicture(shown.picture.image),
+            add({.kind = ControlKind::Image,
+                 .name = name(QStringLiteral("Image%1").arg(++imageNumber)),
+                 .left = x,
+                 .top = y,
+                 .width = width,
+                 .height = height,
+                 .picture = document_.keepPicture(shown.picture.image),
                  .stretch = true});
             if (captionHeight)
                 addLabel(shown.caption, x, y + height + 60, slotWidth, lineHeight, 9);
@@ -189,9 +195,15 @@ private:
 
     ControlSpec &addLabel(const QString &caption, int left, int top, int width, int height, double points)
     {
-        return add({.kind = ControlKind::Label, .name = name(QStringLiteral("Label%1").arg(++labels_)), .left = left,
-                    .top = top, .width = width, .height = height, .caption = document_.keep(caption),
-                    .font = FontSpec{.face = "Arial", .size = points}, .backStyle = BackStyle::Transparent});
+        return add({.kind = ControlKind::Label,
+                    .name = name(QStringLiteral("Label%1").arg(++labels_)),
+                    .left = left,
+                    .top = top,
+                    .width = width,
+                    .height = height,
+                    .caption = document_.keep(caption),
+                    .font = FontSpec{.face = "Arial", .size = points},
+                    .backStyle = BackStyle::Transparent});
     }
 
     bool blockAt(int row, int column) const
@@ -223,11 +235,16 @@ private:
     {
         const Square &square = crossword_.at(row, column);
         const bool corner = crossword_.numbers == NumberPlace::Corner;
-        return {.row = row + 1, .column = column + 1, .clue = clue, .keyword = square.keyword, .cornerNumber = corner,
+        return {.row = row + 1,
+                .column = column + 1,
+                .clue = clue,
+                .keyword = square.keyword,
+                .cornerNumber = corner,
                 .barLeft = openAt(row, column - 1) && crossword_.at(row, column - 1).barRight,
                 .barTop = openAt(row - 1, column) && crossword_.at(row - 1, column).barBelow,
                 .barRight = square.barRight && openAt(row, column + 1),
-                .barBelow = square.barBelow && openAt(row + 1, column), .given = !square.given.isEmpty()};
+                .barBelow = square.barBelow && openAt(row + 1, column),
+                .given = !square.given.isEmpty()};
     }
 
     // A tint the file gives, else the keyword's colours; letters on a dark
@@ -263,18 +280,27 @@ private:
                 const int left = gridLeft_ + column * pitch_;
                 const int top = gridTop_ + row * pitch_;
                 if (square.block)  // below everything else
-                    blocks_.push_back({.kind = ControlKind::Shape, .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
-                                       .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                    blocks_.push_back({.kind = ControlKind::Shape,
+                                       .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
+                                       .left = left,
+                                       .top = top,
+                                       .width = pitch_ + 15,
+                                       .height = pitch_ + 15,
                                        .backColor = blockColor});
                 if (!square.open)
                     continue;
                 ControlSpec &cell = add({
-                    .kind = ControlKind::TextBox, .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
-                    .left = left, .top = top, .width = pitch_ + 15, .height = pitch_ + 15,
+                    .kind = ControlKind::TextBox,
+                    .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
+                    .left = left,
+                    .top = top,
+                    .width = pitch_ + 15,
+                    .height = pitch_ + 15,
                     .text = document_.keep(square.given),
                     .backColor = backOf(square),
                     .foreColor = foreOf(square),
-                    .font = cellFont, .alignment = Alignment::Center,
+                    .font = cellFont,
+                    .alignment = Alignment::Center,
                     .cell = placeOf(row, column, starts[std::size_t(row * crossword_.width + column)]),
                 });
                 cells_.push_back({row, column, cell.name, document_.controls.size() - 1});
@@ -295,7 +321,8 @@ private:
                 continue;
             const int row = word.squares.front() / crossword_.width;
             const int column = word.squares.front() % crossword_.width;
-            const int before = word.across ? row * crossword_.width + column - 1 : (row - 1) * crossword_.width + column;
+            const int before = word.across ? row * crossword_.width + column - 1
+                                           : (row - 1) * crossword_.width + column;
             const bool inGrid = word.across ? column > 0 : row > 0;
             if (inGrid && (taken[std::size_t(before)] || crossword_.squares[std::size_t(before)].open))
                 continue;
@@ -303,9 +330,10 @@ private:
                 taken[std::size_t(before)] = true;
             const int left = gridLeft_ + column * pitch_;
             const int top = gridTop_ + row * pitch_;
-            ControlSpec &number = word.across
-                                      ? addLabel(QString::number(word.number), left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
-                                      : addLabel(QString::number(word.number), left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
+            ControlSpec &number = word.across ? addLabel(QString::number(word.number), left - pitch_ + 15, top,
+                                                         pitch_ - 45, pitch_, 9)
+                                              : addLabel(QString::number(word.number), left, top - pitch_ + 15, pitch_,
+                                                         pitch_ - 15, 9);
             number.font = numberFont;
             number.alignment = word.across ? Alignment::Right : Alignment::Center;
             const bool onBlock = word.across ? blockAt(row, column - 1) : blockAt(row - 1, column);
@@ -329,24 +357,46 @@ private:
     {
         const int gradeWidth = this->gradeWidth();
         const int markWidth = this->markWidth();
-        add({.kind = ControlKind::CommandButton, .name = "Command1",
-             .left = clientWidth - margin - markWidth - margin - gradeWidth, .top = top, .width = gradeWidth,
-             .height = rowHeight, .caption = document_.keep(crossword_.gradeCaption),
+        add({.kind = ControlKind::CommandButton,
+             .name = "Command1",
+             .left = clientWidth - margin - markWidth - margin - gradeWidth,
+             .top = top,
+             .width = gradeWidth,
+             .height = rowHeight,
+             .caption = document_.keep(crossword_.gradeCaption),
              .font = FontSpec{.face = "Arial", .size = 9.75}});
-        add({.kind = ControlKind::CommandButton, .name = "Command2", .left = margin, .top = top, .width = exitWidth,
-             .height = rowHeight, .caption = u"Выход", .font = FontSpec{.face = "Arial", .size = 9.75}});
-        add({.kind = ControlKind::Label, .name = "L2", .left = clientWidth - margin - markWidth, .top = top,
-             .width = markWidth, .height = rowHeight, .backColor = rgb(0xFFFFFF), .foreColor = markColor,
-             .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true}, .alignment = Alignment::Center,
+        add({.kind = ControlKind::CommandButton,
+             .name = "Command2",
+             .left = margin,
+             .top = top,
+             .width = exitWidth,
+             .height = rowHeight,
+             .caption = u"Выход",
+             .font = FontSpec{.face = "Arial", .size = 9.75}});
+        add({.kind = ControlKind::Label,
+             .name = "L2",
+             .left = clientWidth - margin - markWidth,
+             .top = top,
+             .width = markWidth,
+             .height = rowHeight,
+             .backColor = rgb(0xFFFFFF),
+             .foreColor = markColor,
+             .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true},
+             .alignment = Alignment::Center,
              .borderStyle = BorderStyle::FixedSingle});
         document_.assembled.gradeTrigger = "Command1";
         document_.assembled.exitControl = "Command2";
         document_.assembled.markDisplay = "L2";
         // Beside the exit button, last in keyboard order.
         if (!crossword_.restartCaption.isEmpty()) {
-            add({.kind = ControlKind::CommandButton, .name = "Command3", .left = margin + 1095 + 120, .top = top,
-                 .width = std::max(1095, int(crossword_.restartCaption.size()) * 120 + 360), .height = rowHeight,
-                 .caption = document_.keep(crossword_.restartCaption), .font = FontSpec{.face = "Arial", .size = 9.75}});
+            add({.kind = ControlKind::CommandButton,
+                 .name = "Command3",
+                 .left = margin + 1095 + 120,
+                 .top = top,
+                 .width = std::max(1095, int(crossword_.restartCaption.size()) * 120 + 360),
+                 .height = rowHeight,
+                 .caption = document_.keep(crossword_.restartCaption),
+                 .font = FontSpec{.face = "Arial", .size = 9.75}});
             document_.assembled.restartControl = "Command3";
         }
         document_.assembled.showMistakes = crossword_.showMistakes;
@@ -391,7 +441,8 @@ private:
             const Word &word = crossword_.words[i];
             if (starts[i + 1] == starts[i])
                 continue;
-            GridWord placed{.number = word.number, .across = word.across,
+            GridWord placed{.number = word.number,
+                            .across = word.across,
                             .cells = all.subspan(starts[i], starts[i + 1] - starts[i])};
             for (std::size_t c = 0; c < crossword_.clues.size(); ++c)
                 if (crossword_.clues[c].number == word.number && crossword_.clues[c].across == word.across) {

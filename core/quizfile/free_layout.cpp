@@ -29,11 +29,11 @@ constexpr long workBudget = 2'000'000;
 // What a good place for a word is worth while the grid grows, and what makes
 // one finished grid better than another. Integers, so that no rounding can
 // break a tie differently on another machine.
-constexpr int crossingWorth = 100;   // per square the word crosses
-constexpr int growthCost = 4;        // per square the bounding box grows
-constexpr int lengthWorth = 6;       // per letter: long words first, short ones fill the gaps
-constexpr int unevenCost = 10;       // per square the box is longer one way than the other
-constexpr int noiseRange = 30;       // how far a trial strays from the plain choice
+constexpr int crossingWorth = 100;  // per square the word crosses
+constexpr int growthCost = 4;       // per square the bounding box grows
+constexpr int lengthWorth = 6;      // per letter: long words first, short ones fill the gaps
+constexpr int unevenCost = 10;      // per square the box is longer one way than the other
+constexpr int noiseRange = 30;      // how far a trial strays from the plain choice
 constexpr int finalCrossingWorth = 12;
 constexpr int finalUnevenCost = 2;
 

@@ -50,8 +50,9 @@ bool unwrap(QByteArray &utf8, FileFaults &faults)
     while (close > open && isJsonSpace(utf8[close]))
         --close;
     if (close == open || utf8[close] != ')') {
-        faults.push_back({{}, QStringLiteral("файл начинается с «%1(», но в конце нет закрывающей «)»")
-                                  .arg(QString::fromLatin1(utf8.mid(first, open - first)))});
+        faults.push_back({{},
+                          QStringLiteral("файл начинается с «%1(», но в конце нет закрывающей «)»")
+                              .arg(QString::fromLatin1(utf8.mid(first, open - first)))});
         return false;
     }
     for (qsizetype i = first; i <= open; ++i)
@@ -85,8 +86,10 @@ public:
     {
         if (!readKind() || !readDimensions())
             return {};
-        block_ = root_.contains(QLatin1String("block")) ? scalarText(root_[QLatin1String("block")]) : QStringLiteral("#");
-        empty_ = root_.contains(QLatin1String("empty")) ? scalarText(root_[QLatin1String("empty")]) : QStringLiteral("0");
+        block_ = root_.contains(QLatin1String("block")) ? scalarText(root_[QLatin1String("block")])
+                                                        : QStringLiteral("#");
+        empty_ = root_.contains(QLatin1String("empty")) ? scalarText(root_[QLatin1String("empty")])
+                                                        : QStringLiteral("0");
         crossword_.title = plainText(root_[QLatin1String("title")].toString()).trimmed();
         readPuzzle();
         readSolution();
@@ -119,7 +122,8 @@ private:
             QString text = kind.toString();
             text.replace(QLatin1String("https://"), QLatin1String("http://"));
             if (text.contains(QLatin1String("diagramless"), Qt::CaseInsensitive)) {
-                fault({}, QStringLiteral("это кроссворд без сетки (diagramless): кроссворды без сетки программа не показывает"));
+                fault({}, QStringLiteral(
+                              "это кроссворд без сетки (diagramless): кроссворды без сетки программа не показывает"));
                 return false;
             }
             crossword = crossword || text == QLatin1String("http://ipuz.org/crossword")
@@ -390,7 +394,8 @@ private:
                 readClue(list.at(i), across);
         }
         if (faults_.empty() && crossword_.clues.empty()) {
-            fault({}, QStringLiteral("в файле нет ни одного вопроса (clues): кроссворды без вопросов программа не показывает"));
+            fault({}, QStringLiteral(
+                          "в файле нет ни одного вопроса (clues): кроссворды без вопросов программа не показывает"));
             return;
         }
         fillMissingClues();
@@ -418,8 +423,9 @@ private:
             QStringList fields;
             for (const QString &field : known)
                 fields << prefix + field;
-            fault(place, meant.isEmpty() ? QStringLiteral("нет поля «%1»: здесь бывают %2").arg(it.key(), listOfValues(fields))
-                                         : QStringLiteral("нет поля «%1» — может быть, «%2»?").arg(it.key(), prefix + meant));
+            fault(place, meant.isEmpty()
+                             ? QStringLiteral("нет поля «%1»: здесь бывают %2").arg(it.key(), listOfValues(fields))
+                             : QStringLiteral("нет поля «%1» — может быть, «%2»?").arg(it.key(), prefix + meant));
         }
     }
 
@@ -472,13 +478,13 @@ private:
             if (word.number <= 0) {
                 const int row = word.squares.front() / crossword_.width + 1;
                 const int column = word.squares.front() % crossword_.width + 1;
-                crossword_.remarks.push_back({cellPlace(row, column), QStringLiteral("слово %1 отсюда без номера и вопроса")
-                                                                          .arg(direction(word.across))});
+                crossword_.remarks.push_back(
+                    {cellPlace(row, column),
+                     QStringLiteral("слово %1 отсюда без номера и вопроса").arg(direction(word.across))});
                 continue;
             }
-            auto clue = std::find_if(crossword_.clues.begin(), crossword_.clues.end(), [&](const Clue &c) {
-                return c.number == word.number && c.across == word.across;
-            });
+            auto clue = std::find_if(crossword_.clues.begin(), crossword_.clues.end(),
+                                     [&](const Clue &c) { return c.number == word.number && c.across == word.across; });
             if (clue != crossword_.clues.end() && !clue->text.isEmpty())
                 continue;
             if (clue == crossword_.clues.end())
@@ -490,19 +496,21 @@ private:
                 clue->text = QStringLiteral("см. %1 %2").arg(from->fromNumber).arg(direction(from->fromAcross));
             } else {
                 clue->text = QStringLiteral("(без вопроса)");
-                crossword_.remarks.push_back({cluePlace(word.number, word.across),
-                                              QStringLiteral("у слова нет вопроса; в списке вопросов оно стоит как «(без вопроса)»")});
+                crossword_.remarks.push_back(
+                    {cluePlace(word.number, word.across),
+                     QStringLiteral("у слова нет вопроса; в списке вопросов оно стоит как «(без вопроса)»")});
             }
         }
     }
 
     void readExtensions()
     {
-        checkExtensionNames(root_, {QStringLiteral("counts"), QStringLiteral("marks"), QStringLiteral("grade_caption"),
-                                    QStringLiteral("picture"), QStringLiteral("case_matters"), QStringLiteral("yo_is_ye"),
-                                    QStringLiteral("across_heading"), QStringLiteral("down_heading"),
-                                    QStringLiteral("restart_caption"), QStringLiteral("show_mistakes"),
-                                    QStringLiteral("free_variant"), QStringLiteral("free_answers")},
+        checkExtensionNames(root_,
+                            {QStringLiteral("counts"), QStringLiteral("marks"), QStringLiteral("grade_caption"),
+                             QStringLiteral("picture"), QStringLiteral("case_matters"), QStringLiteral("yo_is_ye"),
+                             QStringLiteral("across_heading"), QStringLiteral("down_heading"),
+                             QStringLiteral("restart_caption"), QStringLiteral("show_mistakes"),
+                             QStringLiteral("free_variant"), QStringLiteral("free_answers")},
                             {});
         const QJsonValue counts = root_[extension("counts")];
         if (!counts.isUndefined()) {
@@ -514,7 +522,8 @@ private:
             else if (text == QLatin1String("words"))
                 crossword_.counting = Counting::WholeWords;
             else
-                fault(extension("counts"), QStringLiteral("«%1» — не cells, keyword или words").arg(scalarText(counts)));
+                fault(extension("counts"),
+                      QStringLiteral("«%1» — не cells, keyword или words").arg(scalarText(counts)));
         }
         const QJsonValue marksValue = root_[extension("marks")];
         const QJsonObject marks = marksValue.toObject();
@@ -580,9 +589,9 @@ Crossword readIpuz(const QString &text, FileFaults &faults)
         return {};
     }
     if (const auto repeated = firstRepeatedKey(utf8)) {
-        faults.push_back(syntaxFault(utf8, int(repeated->offset),
-                                     QStringLiteral("поле «%1» записано второй раз: JSON оставил бы только одно из двух")
-                                         .arg(repeated->name)));
+        faults.push_back(syntaxFault(
+            utf8, int(repeated->offset),
+            QStringLiteral("поле «%1» записано второй раз: JSON оставил бы только одно из двух").arg(repeated->name)));
         return {};
     }
     if (!document.isObject()) {

@@ -24,7 +24,9 @@ QByteArray json(const QJsonValue &value)
 QString html(const QString &text)
 {
     QString escaped = text;
-    escaped.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    escaped.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
     return escaped;
 }
 
@@ -64,10 +66,7 @@ public:
     }
 
 private:
-    void field(const QString &name, const QByteArray &value)
-    {
-        out_ += "  " + json(name) + ": " + value + ",\n";
-    }
+    void field(const QString &name, const QByteArray &value) { out_ += "  " + json(name) + ": " + value + ",\n"; }
 
     template <typename Cell>
     void grid(const char *name, Cell cell)
@@ -136,7 +135,8 @@ private:
                 if (clue.across == across)
                     entries << "      " + clueEntry(clue);
             if (!entries.isEmpty())
-                lists << QByteArray(across ? "    \"Across\": [\n" : "    \"Down\": [\n") + entries.join(",\n") + "\n    ]";
+                lists << QByteArray(across ? "    \"Across\": [\n" : "    \"Down\": [\n") + entries.join(",\n")
+                             + "\n    ]";
         }
         field("clues", "{\n" + lists.join(",\n") + "\n  }");
     }
@@ -148,7 +148,8 @@ private:
         if (clue.picture.isEmpty())
             return '[' + number + ", " + text + ']';
         return "{\"number\": " + number + ", \"clue\": " + text + ", "
-               + json(QString::fromLatin1(extensionPrefix) + QStringLiteral("picture")) + ": " + json(clue.picture) + '}';
+               + json(QString::fromLatin1(extensionPrefix) + QStringLiteral("picture")) + ": " + json(clue.picture)
+               + '}';
     }
 
     // What the format does not say, where it differs from what a reader
@@ -164,7 +165,8 @@ private:
         if (!crossword_.marks.empty()) {
             QJsonObject marks;
             for (const MarkBand &band : crossword_.marks)
-                marks.insert(band.mark, band.percent ? QJsonValue(QString::number(band.least) + u'%') : QJsonValue(band.least));
+                marks.insert(band.mark,
+                             band.percent ? QJsonValue(QString::number(band.least) + u'%') : QJsonValue(band.least));
             settings.insert(QStringLiteral("marks"), marks);
         }
         if (crossword_.gradeCaption != defaults.gradeCaption)

@@ -68,7 +68,6 @@ FileFault syntaxFault(const QByteArray &utf8, int offset, const QString &what)
     return {linePlace(line, column), what};
 }
 
-
 FileFault jsonSyntaxFault(const QByteArray &utf8, const QJsonParseError &error)
 {
     const QString prefix = QStringLiteral("ошибка в записи JSON: ");
@@ -78,9 +77,11 @@ FileFault jsonSyntaxFault(const QByteArray &utf8, const QJsonParseError &error)
     const qsizetype before = previousMark(utf8, at);
     const char mark = before >= 0 ? utf8[before] : '\0';
     if (mark == ',' && (stumbled == '}' || stumbled == ']'))
-        return syntaxFault(utf8, int(before),
-                           prefix + QStringLiteral("лишняя запятая перед «%1»: после последнего значения запятую не ставят")
-                                        .arg(QLatin1Char(stumbled)));
+        return syntaxFault(
+            utf8, int(before),
+            prefix
+                + QStringLiteral("лишняя запятая перед «%1»: после последнего значения запятую не ставят")
+                      .arg(QLatin1Char(stumbled)));
     if (stumbled == ',' && (mark == ',' || mark == '{' || mark == '['))
         return syntaxFault(utf8, int(at), prefix + QStringLiteral("лишняя запятая: перед ней нет значения"));
     const bool missingComma = error.error == QJsonParseError::UnterminatedObject

@@ -21,8 +21,8 @@ void layOutKeyword(Crossword &crossword, const std::vector<KeywordAnswer> &answe
     for (int i = 0; i < count; ++i) {
         const KeywordAnswer &answer = answers[std::size_t(i)];
         const int first = keywordAt - answer.crossing;
-        placed.push_back({answer.word, answer.clue, answer.picture, keywordDown ? i : first, keywordDown ? first : i,
-                          keywordDown});
+        placed.push_back(
+            {answer.word, answer.clue, answer.picture, keywordDown ? i : first, keywordDown ? first : i, keywordDown});
     }
     fillAnswers(crossword, keywordDown ? along : count, keywordDown ? count : along, placed);
     crossword.numbers = NumberPlace::BeforeWord;

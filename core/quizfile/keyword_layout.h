@@ -7,8 +7,8 @@
 namespace quiz::quizfile {
 
 struct KeywordAnswer {
-    QString word;       // lower-case letters
-    int crossing = 0;   // position of the keyword's letter in the word
+    QString word;      // lower-case letters
+    int crossing = 0;  // position of the keyword's letter in the word
     QString clue;
     QString picture;
 };

@@ -8,11 +8,10 @@ namespace quiz::quizfile {
 namespace {
 
 // Latin letters and the Cyrillic ones they cannot be told from on screen.
-constexpr std::array<std::pair<char16_t, char16_t>, 22> lookAlikes{{
-    {u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'}, {u'p', u'р'}, {u'x', u'х'}, {u'y', u'у'}, {u'k', u'к'},
-    {u'ë', u'ё'}, {u'A', u'А'}, {u'B', u'В'}, {u'C', u'С'}, {u'E', u'Е'}, {u'H', u'Н'}, {u'K', u'К'}, {u'M', u'М'},
-    {u'O', u'О'}, {u'P', u'Р'}, {u'T', u'Т'}, {u'X', u'Х'}, {u'Y', u'У'}, {u'Ë', u'Ё'}
-}};
+constexpr std::array<std::pair<char16_t, char16_t>, 22> lookAlikes{
+    {{u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'}, {u'p', u'р'}, {u'x', u'х'}, {u'y', u'у'}, {u'k', u'к'},
+     {u'ë', u'ё'}, {u'A', u'А'}, {u'B', u'В'}, {u'C', u'С'}, {u'E', u'Е'}, {u'H', u'Н'}, {u'K', u'К'}, {u'M', u'М'},
+     {u'O', u'О'}, {u'P', u'Р'}, {u'T', u'Т'}, {u'X', u'Х'}, {u'Y', u'У'}, {u'Ë', u'Ё'}}};
 
 QChar twin(QChar letter, bool fromLatin)
 {

@@ -66,8 +66,7 @@ int jpegScans(const QString &path)
 // palette entries (a two-colour palette turns into dot noise otherwise).
 QImage trueColour(const QImage &image)
 {
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
         return std::nullopt;
     };
     const QString cleaned = QDir::cleanPath(QString(name).replace(u'\\', u'/'));
-    const QString outside =
-        QStringLiteral("картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
+    const QString outside = QStringLiteral(
+        "картинки берутся только из папки файла кроссворда: без адресов, «..» и полных путей");
     if (name.contains(QLatin1String("://")) || QDir::isAbsolutePath(cleaned) || name.contains(QLatin1String(".."))
         || (cleaned.size() > 1 && cleaned.at(1) == u':'))
         return fault(outside);
@@ -93,8 +92,9 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     if (!file.canonicalFilePath().startsWith(home))
         return fault(outside);
 
-    const QString tooSlow = QStringLiteral("картинка читается слишком долго (все картинки кроссворда — не дольше %1 с): "
-                                           "она испорчена или устроена так, что её не показать")
+    const QString tooSlow = QStringLiteral(
+                                "картинка читается слишком долго (все картинки кроссворда — не дольше %1 с): "
+                                "она испорчена или устроена так, что её не показать")
                                 .arg(pictureDecodeBudget.count() / 1000);
     if (deadline.hasExpired())
         return fault(tooSlow);
@@ -113,9 +113,10 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     // however few bytes it takes: a small file of thousands is refused
     // before it is decoded. Encoders write about ten.
     if (format == "jpeg" && jpegScans(file.absoluteFilePath()) > mostJpegScans)
-        return fault(QStringLiteral("в JPEG больше %1 проходов (progressive scans): такую картинку читать слишком долго, "
-                                    "сохраните её заново обычным JPEG")
-                         .arg(mostJpegScans));
+        return fault(
+            QStringLiteral("в JPEG больше %1 проходов (progressive scans): такую картинку читать слишком долго, "
+                           "сохраните её заново обычным JPEG")
+                .arg(mostJpegScans));
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return fault(QStringLiteral("картинка испорчена"));
@@ -132,10 +133,11 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     const QSize decoded = scalesWhileReading ? shown * 2 : size;  // JPEG scales by halves: up to twice too large
     const qint64 bytes = qint64(decoded.width()) * decoded.height() * bytesPerPixel(format, head);
     if (bytes > qint64(pictureAllocationLimitMegabytes) * 1024 * 1024)
-        return fault(QStringLiteral("картинке %1 × %2 точек нужно больше %3 МБ памяти: сохраните её поменьше или в JPEG")
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(pictureAllocationLimitMegabytes));
+        return fault(
+            QStringLiteral("картинке %1 × %2 точек нужно больше %3 МБ памяти: сохраните её поменьше или в JPEG")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(pictureAllocationLimitMegabytes));
     // The same limit as a window's for what the decoder itself allocates.
     QImageReader::setAllocationLimit(pictureAllocationLimitMegabytes);
     if (scalesWhileReading && shown != size)

@@ -77,8 +77,9 @@ Crossword readCrossword(const QString &fileName, const QString &text, FileFaults
     // An ipuz file saved under a word list's name would get a fault for
     // every line of its JSON; one message says what it is instead.
     if (looksLikeIpuz(text)) {
-        faults.push_back({{}, QStringLiteral("в файле записан кроссворд ipuz, а не список слов: "
-                                             "такой файл должен называться «….ipuz»")});
+        faults.push_back({{},
+                          QStringLiteral("в файле записан кроссворд ipuz, а не список слов: "
+                                         "такой файл должен называться «….ipuz»")});
         return {};
     }
     return readWordList(text, faults);
@@ -92,8 +93,9 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
     for (const Clue &clue : crossword.clues)
         named += clue.picture.isEmpty() ? 0 : 1;
     if (named > largestPictureCount) {
-        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
-                                  .arg(largestPictureCount)});
+        faults.push_back(
+            {{},
+             QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится").arg(largestPictureCount)});
         return {};
     }
     const QDeadlineTimer deadline(pictureDecodeBudget);
@@ -104,8 +106,8 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
     // Once the budget is spent, one message says so.
     for (const Clue &clue : crossword.clues)
         if (!clue.picture.isEmpty() && !(deadline.hasExpired() && !faults.empty()))
-            if (const auto picture =
-                    checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), deadline, faults))
+            if (const auto picture = checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), deadline,
+                                                  faults))
                 pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});
     return pictures;
 }
@@ -128,9 +130,10 @@ void checkWiring(const QuizProgram &program, FileFaults &faults)
                                          std::u16string(program.gradeScale[std::size_t(fault.number)].grade)))
                                      .arg(mostPoints(program))});
     else
-        faults.push_back({{}, QStringLiteral("окно кроссворда не складывается (%1 %2)")
-                                  .arg(QLatin1String(fault.field.data(), qsizetype(fault.field.size())),
-                                       QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
+        faults.push_back({{},
+                          QStringLiteral("окно кроссворда не складывается (%1 %2)")
+                              .arg(QLatin1String(fault.field.data(), qsizetype(fault.field.size())),
+                                   QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
 }
 
 // Every text the file brings has a length a window can show, and none
@@ -149,8 +152,7 @@ void checkTexts(const Crossword &crossword, FileFaults &faults)
     check(crossword.title, QStringLiteral("название"), longestTitle, QStringLiteral("название"));
     for (const QString *heading : {&crossword.acrossHeading, &crossword.downHeading})
         check(*heading, QStringLiteral("заголовок вопросов"), longestHeading, QStringLiteral("заголовок"));
-    check(crossword.gradeCaption, {}, longestCaption,
-          QStringLiteral("надпись на кнопке проверки"));
+    check(crossword.gradeCaption, {}, longestCaption, QStringLiteral("надпись на кнопке проверки"));
     check(crossword.restartCaption, {}, longestCaption, QStringLiteral("надпись на кнопке «Заново»"));
     check(crossword.picture, {}, longestPictureName, picture);
     for (const MarkBand &band : crossword.marks)
@@ -244,8 +246,9 @@ LoadedQuiz loadQuizFile(const QString &path)
     if (!info.isFile())
         return refused(QStringLiteral("это не файл с текстом, а устройство или канал"));
     if (!file.open(QIODevice::ReadOnly))
-        return refused(info.isReadable() ? QStringLiteral("файл не читается: его держит другая программа или диск неисправен")
-                                         : QStringLiteral("файл не читается: нет права его читать"));
+        return refused(info.isReadable()
+                           ? QStringLiteral("файл не читается: его держит другая программа или диск неисправен")
+                           : QStringLiteral("файл не читается: нет права его читать"));
     if (file.size() > largestFileBytes)
         return refused(tooLargeFault());
     return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());

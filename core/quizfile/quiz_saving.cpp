@@ -39,11 +39,12 @@ QString placePicture(const QString &source, const QString &folder, const QString
     const QString suffix = wanted.suffix().isEmpty() ? QString() : u'.' + wanted.suffix();
     const QString subfolder = wanted.path() == QLatin1String(".") ? QString() : wanted.path() + u'/';
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const QString name =
-            subfolder + (attempt == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(attempt)) + suffix;
+        const QString name = subfolder + (attempt == 1 ? base : QStringLiteral("%1 (%2)").arg(base).arg(attempt))
+                             + suffix;
         const QString path = target.filePath(name);
         if (QFileInfo(path).exists()) {
-            if (QFileInfo(path).canonicalFilePath() == QFileInfo(source).canonicalFilePath() || sameContents(path, source))
+            if (QFileInfo(path).canonicalFilePath() == QFileInfo(source).canonicalFilePath()
+                || sameContents(path, source))
                 return name;
             continue;
         }

@@ -18,8 +18,8 @@ qsizetype editDistance(const QString &a, const QString &b)
         row[0] = i;
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const qsizetype above = row[std::size_t(j)];
-            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1,
-                                            diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            row[std::size_t(j)] = std::min(
+                {above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
             diagonal = above;
         }
     }

@@ -25,7 +25,18 @@ QString folded(const QString &text)
 }
 
 enum class Setting {
-    Title, Keyword, Direction, Counting, Marks, Capitals, YoAndYe, Caption, Restart, ShowMistakes, Picture, Variant
+    Title,
+    Keyword,
+    Direction,
+    Counting,
+    Marks,
+    Capitals,
+    YoAndYe,
+    Caption,
+    Restart,
+    ShowMistakes,
+    Picture,
+    Variant
 };
 
 // The setting lines as the guide lists them: the names each is read by
@@ -45,7 +56,8 @@ const std::vector<SettingLine> &settingLines()
         {Setting::Direction, {QStringLiteral("Направление"), QStringLiteral("Ключевое слово идёт")}, {}},
         {Setting::Counting, {QStringLiteral("Считать"), QStringLiteral("Оценивать")}, {QStringLiteral("Считаются")}},
         {Setting::Marks, {QStringLiteral("Оценки")}, {QStringLiteral("Отметки"), QStringLiteral("Баллы")}},
-        {Setting::Capitals, {QStringLiteral("Большие буквы"), QStringLiteral("Регистр")},
+        {Setting::Capitals,
+         {QStringLiteral("Большие буквы"), QStringLiteral("Регистр")},
          {QStringLiteral("Заглавные буквы"), QStringLiteral("Заглавные")}},
         {Setting::YoAndYe, {QStringLiteral("Ё и Е")}, {QStringLiteral("Е и Ё")}},
         {Setting::Caption, {QStringLiteral("Кнопка")}, {QStringLiteral("Надпись на кнопке")}},
@@ -151,8 +163,8 @@ bool joinsAWord(const QString &line, qsizetype separator)
 std::optional<MarkBand> readMarkItem(const QString &item, QString &problem)
 {
     QString text = item;
-    for (const QString &joiner : {QStringLiteral(" от "), QStringLiteral("="), QStringLiteral(":"), QStringLiteral("—"),
-                                  QStringLiteral("–")})
+    for (const QString &joiner :
+         {QStringLiteral(" от "), QStringLiteral("="), QStringLiteral(":"), QStringLiteral("—"), QStringLiteral("–")})
         text.replace(joiner, QStringLiteral(" "));
     const QStringList parts = text.simplified().split(u' ');
     if (parts.size() < 2)
@@ -164,7 +176,8 @@ std::optional<MarkBand> readMarkItem(const QString &item, QString &problem)
 void readMarks(const QString &value, int line, Crossword &crossword, FileFaults &faults)
 {
     for (const QString &part : value.split(u',', Qt::SkipEmptyParts)) {
-        QString problem = QStringLiteral("оценку пишут так: «5 от 90%» или «5 от 26»; «%1» непонятно").arg(part.trimmed());
+        QString problem
+            = QStringLiteral("оценку пишут так: «5 от 90%» или «5 от 26»; «%1» непонятно").arg(part.trimmed());
         if (const auto band = readMarkItem(QStringLiteral(" ") + part + QStringLiteral(" "), problem))
             crossword.marks.push_back(*band);
         else
@@ -229,8 +242,9 @@ private:
         if (joinsAWord(line, separator)) {
             const qsizetype next = separatorAt(line, separator + 1);
             const QString joined = line.left(next).trimmed();
-            fault(number, QStringLiteral("ответ — одно слово: «%1» с дефисом не годится, дефис отделил ответ «%2» от вопроса")
-                              .arg(joined, left));
+            fault(number,
+                  QStringLiteral("ответ — одно слово: «%1» с дефисом не годится, дефис отделил ответ «%2» от вопроса")
+                      .arg(joined, left));
             // Still one answer, so that the count of answers stays right.
             answers_.push_back({joined.toLower(), -1, line.mid(next + 1).trimmed(), {}});
             written_.push_back({joined, number, false});
@@ -380,16 +394,18 @@ private:
             return;
         }
         if (answers_.size() != std::size_t(keyword_.size())) {
-            faults_.push_back({linePlace(keywordLine_),
-                               QStringLiteral("ключевое слово «%1»: букв в нём — %2, ответов — %3; нужен ответ на каждую букву")
-                                   .arg(keyword_)
-                                   .arg(keyword_.size())
-                                   .arg(answers_.size())});
+            faults_.push_back(
+                {linePlace(keywordLine_),
+                 QStringLiteral("ключевое слово «%1»: букв в нём — %2, ответов — %3; нужен ответ на каждую букву")
+                     .arg(keyword_)
+                     .arg(keyword_.size())
+                     .arg(answers_.size())});
             return;
         }
         if (keyword_.size() > largestGridSide) {
-            faults_.push_back({linePlace(keywordLine_),
-                               QStringLiteral("ключевое слово длиннее %1 букв не помещается на экран").arg(largestGridSide)});
+            faults_.push_back(
+                {linePlace(keywordLine_),
+                 QStringLiteral("ключевое слово длиннее %1 букв не помещается на экран").arg(largestGridSide)});
             return;
         }
         for (std::size_t i = 0; i < answers_.size(); ++i) {
@@ -416,8 +432,9 @@ private:
             after = std::max(after, int(answer.word.size()) - answer.crossing);
         }
         if (faults_.empty() && before + after > largestGridSide)
-            faults_.push_back({{}, QStringLiteral("ответы так длинны, что сетка шире %1 клеток и не помещается на экран")
-                                       .arg(largestGridSide)});
+            faults_.push_back({{},
+                               QStringLiteral("ответы так длинны, что сетка шире %1 клеток и не помещается на экран")
+                                   .arg(largestGridSide)});
     }
 
     // Without a keyword the answers may be any words, crossing each other
@@ -425,21 +442,23 @@ private:
     void checkFreeForm()
     {
         if (answers_.empty()) {
-            faults_.push_back({{}, QStringLiteral("нет ни одного ответа: каждый пишут в своей строке, а после тире — "
-                                                  "его вопрос («роса — Утром бусы…»)")});
+            faults_.push_back({{},
+                               QStringLiteral("нет ни одного ответа: каждый пишут в своей строке, а после тире — "
+                                              "его вопрос («роса — Утром бусы…»)")});
             return;
         }
         if (answers_.size() > std::size_t(mostFreeFormWords))
-            faults_.push_back({{}, QStringLiteral("ответов больше %1: столько не уложить в одну сетку").arg(mostFreeFormWords)});
+            faults_.push_back(
+                {{}, QStringLiteral("ответов больше %1: столько не уложить в одну сетку").arg(mostFreeFormWords)});
         for (std::size_t i = 0; i < answers_.size(); ++i) {
             const int length = int(answers_[i].word.size());
             if (length < 2)
-                fault(written_[i].line, QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв")
-                                           .arg(answers_[i].word));
+                fault(written_[i].line,
+                      QStringLiteral("ответ «%1» — одна буква: в кроссворде слова от двух букв").arg(answers_[i].word));
             else if (length > largestGridSide)
                 fault(written_[i].line, QStringLiteral("ответ «%1» длиннее %2 букв не помещается на экран")
-                                           .arg(answers_[i].word)
-                                           .arg(largestGridSide));
+                                            .arg(answers_[i].word)
+                                            .arg(largestGridSide));
         }
     }
 
@@ -463,13 +482,13 @@ private:
         for (int k : layout.lonely) {
             const std::size_t i = from[std::size_t(k)];
             fault(written_[i].line, QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
-                                       .arg(answers_[i].word));
+                                        .arg(answers_[i].word));
         }
         for (int k : layout.noRoom) {
             const std::size_t i = from[std::size_t(k)];
             fault(written_[i].line, QStringLiteral("ответ «%1» не уместился в сетку %2 × %2 вместе с другими")
-                                       .arg(answers_[i].word)
-                                       .arg(largestGridSide));
+                                        .arg(answers_[i].word)
+                                        .arg(largestGridSide));
         }
     }
 

@@ -54,8 +54,11 @@ void CellEdit::paintEvent(QPaintEvent *event)
         return;
     // Dark marks on a light cell, light ones on a dark cell.
     const QColor base = palette().color(QPalette::Base);
-    CellMarks marks{.number = numbered ? at.clue : 0, .barLeft = at.barLeft, .barTop = at.barTop,
-                    .barRight = at.barRight, .barBelow = at.barBelow,
+    CellMarks marks{.number = numbered ? at.clue : 0,
+                    .barLeft = at.barLeft,
+                    .barTop = at.barTop,
+                    .barRight = at.barRight,
+                    .barBelow = at.barBelow,
                     .ink = base.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black)};
     QPainter painter(this);
     paintCellMarks(painter, QRectF(rect()), marks);

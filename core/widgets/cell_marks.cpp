@@ -11,9 +11,9 @@ namespace quiz {
 namespace {
 
 // Proportions of the cell's side, as crossword grids in print have them.
-constexpr qreal numberShare = 0.3;   // the number's height
-constexpr qreal insetShare = 0.07;   // its distance from the corner's edges
-constexpr qreal halfBarShare = 0.05; // half a bar's width
+constexpr qreal numberShare = 0.3;    // the number's height
+constexpr qreal insetShare = 0.07;    // its distance from the corner's edges
+constexpr qreal halfBarShare = 0.05;  // half a bar's width
 
 // Below this many units a font's size is too coarse to be set directly (a
 // page measured in millimetres): the number is drawn large and scaled down.

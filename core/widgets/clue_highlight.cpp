@@ -50,9 +50,12 @@ QString ClueHighlight::html(int highlightedLine) const
         for (const GridWord &word : words_)
             isClue = isClue || word.clueLine == int(line);
         if (line == highlightedLine)
-            text = QStringLiteral("<span style=\"background-color:%1\">%2</span>").arg(QLatin1String(highlightColor), text);
+            text = QStringLiteral("<span style=\"background-color:%1\">%2</span>")
+                       .arg(QLatin1String(highlightColor), text);
         if (isClue)
-            text = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>").arg(line).arg(color, text);
+            text = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>")
+                       .arg(line)
+                       .arg(color, text);
         shown << text;
     }
     return QStringLiteral("<p style=\"margin:0; white-space:pre-wrap\">") + shown.join(QStringLiteral("<br>"))

@@ -85,8 +85,7 @@ QImage replay(const Recording &recording, QSize devicePixels)
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.scale(devicePixels.width() / recording.viewBox.width(),
-                  devicePixels.height() / recording.viewBox.height());
+    painter.scale(devicePixels.width() / recording.viewBox.width(), devicePixels.height() / recording.viewBox.height());
     painter.drawPicture(0, 0, recording.commands);
     return image;
 }

@@ -20,8 +20,8 @@ namespace {
 
 Qt::WindowFlags flagsFor(const FormSpec &form)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
     if (form.minButton)
         flags |= Qt::WindowMinimizeButtonHint;
     if (form.maxButton)

@@ -96,8 +96,11 @@ WordTyping::WordTyping(QuizWindow &window, std::span<const GridWord> words)
     for (ControlIndex i = 0; i < form.controls.size(); ++i)
         if (auto *edit = qobject_cast<CellEdit *>(window.control(i))) {
             cellAt[i] = int(cells_.size());
-            cells_.push_back({.edit = edit, .row = edit->place().row - 1, .column = edit->place().column - 1,
-                              .palette = edit->palette(), .text = edit->text()});
+            cells_.push_back({.edit = edit,
+                              .row = edit->place().row - 1,
+                              .column = edit->place().column - 1,
+                              .palette = edit->palette(),
+                              .text = edit->text()});
             rows_ = std::max(rows_, edit->place().row);
             columns_ = std::max(columns_, edit->place().column);
         }
@@ -164,7 +167,8 @@ bool WordTyping::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonPress:
         // A click on the cell that has the cursor turns the word.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && cells_[std::size_t(*cell)].edit->hasFocus())
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+            && cells_[std::size_t(*cell)].edit->hasFocus())
             toggleDirection(*cell);
         return false;
     case QEvent::InputMethod: {
@@ -270,8 +274,8 @@ void WordTyping::tabFrom(int cell, bool backwards)
         }
     // Past the last word: the buttons, and round again.
     if (!controls_.empty())
-        (backwards ? controls_.back() : controls_.front())->setFocus(backwards ? Qt::BacktabFocusReason
-                                                                               : Qt::TabFocusReason);
+        (backwards ? controls_.back() : controls_.front())
+            ->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     else if (count > 0)
         moveToWord(backwards ? std::size_t(count - 1) : 0);
 }

@@ -60,10 +60,10 @@ private:
         CellEdit *edit = nullptr;
         int row = 0;
         int column = 0;
-        int word[2] = {-1, -1};      // across, down: index into words_, or -1
-        int position[2] = {0, 0};    // place in that word
-        QPalette palette;            // as the form gives it
-        QString text;                // as last seen, to tell a paste's text
+        int word[2] = {-1, -1};    // across, down: index into words_, or -1
+        int position[2] = {0, 0};  // place in that word
+        QPalette palette;          // as the form gives it
+        QString text;              // as last seen, to tell a paste's text
     };
 
     bool cellKey(int cell, QKeyEvent *event);
@@ -96,10 +96,10 @@ private:
     std::vector<std::vector<int>> wordCells_;  // each word's cells, in order
     std::vector<QWidget *> controls_;          // the other focusable controls, in keyboard order
     int current_ = -1;
-    int direction_ = 0;  // 0 across, 1 down
-    int word_ = -1;      // the current word
+    int direction_ = 0;        // 0 across, 1 down
+    int word_ = -1;            // the current word
     std::vector<int> tinted_;  // the cells shown tinted
-    bool writing_ = false;  // our own change of a cell's text, not the pupil's
+    bool writing_ = false;     // our own change of a cell's text, not the pupil's
 };
 
 }  // namespace quiz

@@ -58,9 +58,8 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setAccessibleName(index.data(RowsModel::CellNameRole).toString());
         editor->setFrame(false);
-        connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-            Q_EMIT const_cast<LiveEditDelegate *>(this)->commitData(editor);
-        });
+        connect(editor, &QLineEdit::textEdited, this,
+                [this, editor] { Q_EMIT const_cast<LiveEditDelegate *>(this)->commitData(editor); });
         return editor;
     }
 
@@ -166,8 +165,8 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
 {
     tell = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
     askToSave = [this](const QString &title, const QString &text) {
-        return int(QMessageBox::question(this, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                         QMessageBox::Save));
+        return int(QMessageBox::question(
+            this, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save));
     };
     askForFile = [this](bool save, const QString &suggested) {
         const QString filters = QStringLiteral("Кроссворды (*.ipuz *.crossword *.txt);;Все файлы (*)");
@@ -288,7 +287,8 @@ QWidget *EditorWindow::buildSettings()
     form->addRow(QStringLiteral("Сетка:"), variantRow_);
 
     counting_ = new QComboBox;
-    counting_->addItems({QStringLiteral("все клетки"), QStringLiteral("клетки ключевого слова"), QStringLiteral("целые слова")});
+    counting_->addItems(
+        {QStringLiteral("все клетки"), QStringLiteral("клетки ключевого слова"), QStringLiteral("целые слова")});
     form->addRow(labelFor(counting_, QStringLiteral("&Что оценивать:")), counting_);
     marks_ = new QLineEdit;
     marks_->setPlaceholderText(QStringLiteral("5 от 90%, 4 от 70%, 3 от 50%, 2 от 0"));
@@ -357,9 +357,8 @@ void EditorWindow::connectSettings()
     connect(caseMatters_, &QCheckBox::clicked, this, [this](bool on) {
         edit([&](QuizDraft &draft) { draft.caseMatters = on; }, QStringLiteral("большие буквы"));
     });
-    connect(yoIsYe_, &QCheckBox::clicked, this, [this](bool on) {
-        edit([&](QuizDraft &draft) { draft.yoIsYe = on; }, QStringLiteral("ё и е"));
-    });
+    connect(yoIsYe_, &QCheckBox::clicked, this,
+            [this](bool on) { edit([&](QuizDraft &draft) { draft.yoIsYe = on; }, QStringLiteral("ё и е")); });
     connect(caption_, &QLineEdit::textEdited, this, [this](const QString &text) {
         edit([&](QuizDraft &draft) { draft.gradeCaption = text; }, QStringLiteral("надпись на кнопке"), CaptionKey);
     });
@@ -385,8 +384,10 @@ void EditorWindow::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("&Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this, [this] { addRow(); });
-    edit->addAction(QStringLiteral("&Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this, [this] { removeRow(); });
+    edit->addAction(QStringLiteral("&Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this,
+                    [this] { addRow(); });
+    edit->addAction(QStringLiteral("&Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+                    [this] { removeRow(); });
     edit->addAction(QStringLiteral("&Картинка к вопросу…"), QKeySequence(Qt::CTRL | Qt::Key_K), this,
                     [this] { choosePicture(currentRow()); });
     edit->addAction(QStringLiteral("&Убрать картинку у вопроса"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), this,
@@ -558,7 +559,8 @@ bool EditorWindow::maySetAside()
 {
     if (document_.history().isClean())
         return true;
-    const QString name = path_.isEmpty() ? QStringLiteral("новом кроссворде") : QStringLiteral("«%1»").arg(QFileInfo(path_).fileName());
+    const QString name = path_.isEmpty() ? QStringLiteral("новом кроссворде")
+                                         : QStringLiteral("«%1»").arg(QFileInfo(path_).fileName());
     switch (askToSave(programName, QStringLiteral("В %1 есть несохранённые изменения. Сохранить их?").arg(name))) {
     case QMessageBox::Save:
         return save();
@@ -582,8 +584,8 @@ void EditorWindow::openAsked()
 {
     if (!maySetAside())
         return;
-    const QString suggested =
-        path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : QFileInfo(path_).absolutePath();
+    const QString suggested = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                              : QFileInfo(path_).absolutePath();
     if (const QString path = askForFile(false, suggested); !path.isEmpty())
         openFile(path);
 }
@@ -700,11 +702,12 @@ void EditorWindow::tryAsPupil()
     // by the quiz player itself: the pupil's window, with nothing of the
     // editor's around it.
     const bool wordList = isWordListName(path_);
-    const QString file =
-        QDir(pictures_.path()).filePath(wordList ? QStringLiteral("проверка.crossword") : QStringLiteral("проверка.ipuz"));
+    const QString file = QDir(pictures_.path())
+                             .filePath(wordList ? QStringLiteral("проверка.crossword")
+                                                : QStringLiteral("проверка.ipuz"));
     const QString player = playerProgram();
-    QString error =
-        saveFileWhole(file, wordList ? wordListOf(document_.draft()).text.toUtf8() : writeIpuz(quiz.quiz.crossword));
+    QString error = saveFileWhole(file, wordList ? wordListOf(document_.draft()).text.toUtf8()
+                                                 : writeIpuz(quiz.quiz.crossword));
     if (error.isEmpty() && (player.isEmpty() || !QProcess::startDetached(player, {file})))
         error = QStringLiteral("программа «Кроссворд из файла» (quiz_player) не запускается");
     if (!error.isEmpty())

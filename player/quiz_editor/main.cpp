@@ -17,7 +17,8 @@ int main(int argc, char **argv)
 {
     using namespace quiz;
     const CommandLine line = readCommandLine(
-        argc, argv, QStringLiteral("Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
+        argc, argv,
+        QStringLiteral("Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
         FileOptions::OpenOnly);
     if (line.exitStatus)
         return *line.exitStatus;

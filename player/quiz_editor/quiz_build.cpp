@@ -89,7 +89,9 @@ WordListText wordListOf(const QuizDraft &draft)
 BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder, bool asIpuz)
 {
     if (draft.kind == DraftKind::Keyword && draft.keyword.trimmed().isEmpty())
-        return {{}, {{-1, DraftField::Keyword, QStringLiteral("впишите его: в таблице появится строка на каждую его букву")}}};
+        return {
+            {},
+            {{-1, DraftField::Keyword, QStringLiteral("впишите его: в таблице появится строка на каждую его букву")}}};
     const WordListText list = wordListOf(draft);
     BuiltQuiz built{loadQuizBytes(list.text.toUtf8(), QString(), pictureFolder), {}};
     bool rowFaults = false;
@@ -114,7 +116,8 @@ BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder, bool a
     // that differs only tells again of the rows that were not taken.
     if (rowFaults && draft.kind == DraftKind::Keyword && draft.rows.size() == std::size_t(draft.keyword.size()))
         std::erase_if(built.faults, [](const DraftFault &fault) {
-            return fault.field == DraftField::Keyword && fault.what.contains(QStringLiteral("нужен ответ на каждую букву"));
+            return fault.field == DraftField::Keyword
+                   && fault.what.contains(QStringLiteral("нужен ответ на каждую букву"));
         });
     if (asIpuz && built.faults.empty()) {
         LoadedQuiz written = loadQuizBytes(writeIpuz(built.quiz.crossword), QStringLiteral("ipuz"), pictureFolder);

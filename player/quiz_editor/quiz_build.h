@@ -14,11 +14,23 @@
 namespace quiz::editor {
 
 // The parts of a draft a fault can lie in, besides its rows.
-enum class DraftField { Whole, Title, Keyword, Direction, Counting, Marks, CaseMatters, YoIsYe, GradeCaption, Picture, Variant };
+enum class DraftField {
+    Whole,
+    Title,
+    Keyword,
+    Direction,
+    Counting,
+    Marks,
+    CaseMatters,
+    YoIsYe,
+    GradeCaption,
+    Picture,
+    Variant
+};
 
 struct WordListText {
     QString text;
-    std::vector<int> rowLines;             // the line of each row, from 1; 0: a row left out
+    std::vector<int> rowLines;  // the line of each row, from 1; 0: a row left out
     std::vector<std::pair<int, DraftField>> fieldLines;
 };
 

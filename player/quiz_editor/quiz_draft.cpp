@@ -26,7 +26,10 @@ QString marksText(std::vector<MarkBand> marks)
     std::stable_sort(marks.begin(), marks.end(), [](const MarkBand &a, const MarkBand &b) { return a.mark > b.mark; });
     QStringList parts;
     for (const MarkBand &band : marks)
-        parts << QStringLiteral("%1 от %2%3").arg(band.mark).arg(band.least).arg(band.percent ? QStringLiteral("%") : QString());
+        parts << QStringLiteral("%1 от %2%3")
+                     .arg(band.mark)
+                     .arg(band.least)
+                     .arg(band.percent ? QStringLiteral("%") : QString());
     return parts.join(QStringLiteral(", "));
 }
 
@@ -63,8 +66,10 @@ bool readKeyword(const Crossword &crossword, QuizDraft &draft)
     if (keyword.empty() || keyword.size() != crossword.words.size())
         return false;
     const int width = crossword.width;
-    const bool down = std::all_of(keyword.begin(), keyword.end(), [&](int i) { return i % width == keyword.front() % width; });
-    const bool across = std::all_of(keyword.begin(), keyword.end(), [&](int i) { return i / width == keyword.front() / width; });
+    const bool down = std::all_of(keyword.begin(), keyword.end(),
+                                  [&](int i) { return i % width == keyword.front() % width; });
+    const bool across = std::all_of(keyword.begin(), keyword.end(),
+                                    [&](int i) { return i / width == keyword.front() / width; });
     if (!down && !across)
         return false;
     // Down keywords are crossed by across answers, and the other way round;

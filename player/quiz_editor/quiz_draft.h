@@ -18,7 +18,7 @@ enum class DraftKind {
 };
 
 struct DraftRow {
-    QString answer;   // as typed: a capital marks where it crosses the keyword
+    QString answer;  // as typed: a capital marks where it crosses the keyword
     QString clue;
     QString picture;  // a file name in the editor's picture folder; empty: none
 

@@ -115,8 +115,9 @@ void QuizEditorTest::typedRowsShowInThePreview()
     auto *table = editor.window.findChild<QTableView *>();
     QCOMPARE(table->model()->rowCount(), 3);
     // Typed into the cells as a teacher does: each answer, Tab, its clue.
-    const QStringList rows = {QStringLiteral("рак"), QStringLiteral("Ходит задом"), QStringLiteral("сон"),
-                              QStringLiteral("Бывает ночью"), QStringLiteral("мост"), QStringLiteral("Через реку")};
+    const QStringList rows = {QStringLiteral("рак"),  QStringLiteral("Ходит задом"),
+                              QStringLiteral("сон"),  QStringLiteral("Бывает ночью"),
+                              QStringLiteral("мост"), QStringLiteral("Через реку")};
     for (int row = 0; row < 3; ++row) {
         table->setFocus();
         table->setCurrentIndex(table->model()->index(row, RowsModel::Answer));
@@ -257,9 +258,8 @@ void QuizEditorTest::anotherVariantLaysTheWordsOutAnew()
     QCOMPARE(editor.window.document().draft().variant, 2);
     const quizfile::Crossword &second = editor.window.built().quiz.crossword;
     QVERIFY(second.squares.size() != first.size()
-            || !std::equal(first.begin(), first.end(), second.squares.begin(), [](const auto &a, const auto &b) {
-                   return a.letter == b.letter;
-               }));
+            || !std::equal(first.begin(), first.end(), second.squares.begin(),
+                           [](const auto &a, const auto &b) { return a.letter == b.letter; }));
     editor.window.document().history().undo();
     QCOMPARE(editor.window.document().draft().variant, 1);
 }

@@ -74,9 +74,8 @@ int convertOnly(int argc, char **argv, const QString &from, const QString &to)
 // the teacher picks the next one where they were.
 QString askForFile(const QString &folder)
 {
-    return QFileDialog::getOpenFileName(
-        nullptr, QStringLiteral("Открыть кроссворд"), folder,
-        QStringLiteral("Кроссворды (*.ipuz *.crossword *.txt);;Все файлы (*)"));
+    return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Открыть кроссворд"), folder,
+                                        QStringLiteral("Кроссворды (*.ipuz *.crossword *.txt);;Все файлы (*)"));
 }
 
 // Asks until a file opens or the teacher cancels: a broken file is told,
@@ -101,14 +100,14 @@ bool chooseQuizFile(LoadedQuiz &loaded)
 
 int main(int argc, char **argv)
 {
-    const CommandLine line =
-        readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."),
-                        FileOptions::Quizzes);
+    const CommandLine line = readCommandLine(
+        argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."), FileOptions::Quizzes);
     if (line.exitStatus)
         return *line.exitStatus;
     if (line.convert) {
         if (line.files.size() != 2 || line.check) {
-            std::fprintf(stderr, "quiz_player: --convert takes the quiz file and the ipuz file to write (see --help)\n");
+            std::fprintf(stderr,
+                         "quiz_player: --convert takes the quiz file and the ipuz file to write (see --help)\n");
             return 2;
         }
         return convertOnly(argc, argv, line.files[0], line.files[1]);
@@ -137,15 +136,16 @@ int main(int argc, char **argv)
         if (wantsPdf(line))
             return writeRequestedPdfs(argc, argv, line, [&] { return print::printedQuiz(loaded); });
     }
-    return runChosenProgram(argc, argv, [&]() -> ChosenProgram {
-        if (line.files.isEmpty() && !chooseQuizFile(loaded))
-            return 0;  // the teacher changed their mind
-        if (!loaded.document) {
-            showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
-            return 2;
-        }
-        return &loaded.document->program();
-    }, [&](QuizWindow &window) {
-        print::addPrintCommand(window, [&] { return print::printedQuiz(loaded); });
-    });
+    return runChosenProgram(
+        argc, argv,
+        [&]() -> ChosenProgram {
+            if (line.files.isEmpty() && !chooseQuizFile(loaded))
+                return 0;  // the teacher changed their mind
+            if (!loaded.document) {
+                showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
+                return 2;
+            }
+            return &loaded.document->program();
+        },
+        [&](QuizWindow &window) { print::addPrintCommand(window, [&] { return print::printedQuiz(loaded); }); });
 }

@@ -21,8 +21,8 @@ constexpr auto cells = std::to_array<GridCell>({
 #else
     {.name = "Text1", .column = 0, .style = plain, .expected = u"д", .tabIndex = 0},
 #endif
-    {.name = "Text2", .column = 1, .style = plain, .expected = u"а", .tabIndex = 1},
-    {.name = "Text3", .column = 2, .style = plain, .tabIndex = 2},
+        {.name = "Text2", .column = 1, .style = plain, .expected = u"а", .tabIndex = 1},
+        {.name = "Text3", .column = 2, .style = plain, .tabIndex = 2},
 });
 
 #if defined(FAULT_STACKING_UNKNOWN_CELL)
@@ -38,26 +38,56 @@ constexpr CellRun stacking[] = {{3, 1}};
 #endif
 
 constexpr auto others = std::to_array<ControlSpec>({
-    {.kind = ControlKind::CommandButton, .name = "Command1", .left = 0, .top = 1600, .width = 1200, .height = 400,
+    {.kind = ControlKind::CommandButton,
+     .name = "Command1",
+     .left = 0,
+     .top = 1600,
+     .width = 1200,
+     .height = 400,
 #if defined(FAULT_TAB_INDEX_TWICE)
-     .tabIndex = 2, .caption = u"Оценка"},
+     .tabIndex = 2,
+     .caption = u"Оценка"},
 #elif defined(FAULT_TAB_INDEX_GAP)
-     .tabIndex = 4, .caption = u"Оценка"},
+     .tabIndex = 4,
+     .caption = u"Оценка"},
 #else
      .tabIndex = 3, .caption = u"Оценка"},
 #endif
-    {.kind = ControlKind::Label, .name = "Label1", .left = 1500, .top = 1600, .width = 600, .height = 400,
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .left = 1500,
+     .top = 1600,
+     .width = 600,
+     .height = 400,
      .tabIndex = 4},
 #if defined(FAULT_NAME_TWICE)
-    {.kind = ControlKind::Label, .name = "Label1", .left = 0, .top = 2000, .width = 2400, .height = 400,
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .left = 0,
+     .top = 2000,
+     .width = 2400,
+     .height = 400,
 #else
-    {.kind = ControlKind::Label, .name = "Label2", .left = 0, .top = 2000, .width = 2400, .height = 400,
+    {.kind = ControlKind::Label,
+     .name = "Label2",
+     .left = 0,
+     .top = 2000,
+     .width = 2400,
+     .height = 400,
 #endif
-     .tabIndex = 6, .caption = u"Слово из трёх букв"},
+     .tabIndex = 6,
+     .caption = u"Слово из трёх букв"},
 #if defined(FAULT_PARENT_NO_FRAME)
-    {.kind = ControlKind::Frame, .name = "Frame1", .parent = "Label1", .width = 1800, .height = 1500,
+    {.kind = ControlKind::Frame,
+     .name = "Frame1",
+     .parent = "Label1",
+     .width = 1800,
+     .height = 1500,
 #else
-    {.kind = ControlKind::Frame, .name = "Frame1", .width = 1800, .height = 1500,
+    {.kind = ControlKind::Frame,
+     .name = "Frame1",
+     .width = 1800,
+     .height = 1500,
 #endif
      .tabIndex = 5},
 });
@@ -82,7 +112,8 @@ constexpr GradeBand bands[] = {{.low = 2, .grade = u"5"}, {.low = 1, .grade = u"
 constexpr CellCheck answerKey[] = {{"Text1", u"д"}, {"Label1", u"а"}};
 #endif
 
-constexpr QuizProgram program{
+constexpr QuizProgram program
+{
     .form = {.caption = u"Проба", .clientWidth = 2400, .clientHeight = 2400, .controls = controls},
 #if defined(FAULT_KEY_CELL_NOT_A_TEXT_BOX)
     .answerKey = answerKey,

@@ -23,8 +23,7 @@ std::vector<Recorded> recorded;
 void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    const bool notice = event->type() == QAccessible::ObjectShow && iface
-                        && iface->role() == QAccessible::Notification;
+    const bool notice = event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification;
     recorded.push_back({event->object(), event->type(), notice ? iface->text(QAccessible::Name) : QString()});
 }
 
