@@ -44,7 +44,7 @@ namespace {
 const QString programName = QStringLiteral("Конструктор кроссвордов");
 
 // Keys that merge typing in one settings field into one command.
-enum FieldKey { TitleKey = 1, KeywordKey, MarksKey, CaptionKey };
+enum FieldKey { TitleKey = 1, KeywordKey, MarksKey, CaptionKey, RestartKey };
 
 // A cell's text box that hands every keystroke to the draft, so the preview
 // follows the typing, and leaves the cursor where it is when the draft
@@ -132,6 +132,10 @@ QString fieldName(DraftField field)
         return QStringLiteral("Картинка");
     case DraftField::Variant:
         return QStringLiteral("Вариант");
+    case DraftField::Restart:
+        return QStringLiteral("Заново");
+    case DraftField::ShowMistakes:
+        return QStringLiteral("Показывать ошибки");
     case DraftField::Whole:
         break;
     }
@@ -305,6 +309,20 @@ QWidget *EditorWindow::buildSettings()
     caption_ = new QLineEdit;
     caption_->setPlaceholderText(Crossword().gradeCaption);
     form->addRow(labelFor(caption_, QStringLiteral("Н&адпись на кнопке:")), caption_);
+    // The «Заново» button for the next pupil, and its caption; the wrong
+    // cells shown after a grading.
+    auto *restart = new QWidget;
+    auto *restartLine = new QHBoxLayout(restart);
+    restartLine->setContentsMargins(0, 0, 0, 0);
+    restartButton_ = new QCheckBox(QStringLiteral("Кнопка, которая сти&рает всё"));
+    restartCaption_ = new QLineEdit;
+    restartCaption_->setPlaceholderText(Crossword().restartCaption);
+    restartCaption_->setAccessibleName(QStringLiteral("Надпись на кнопке, которая стирает всё"));
+    restartLine->addWidget(restartButton_);
+    restartLine->addWidget(restartCaption_, 1);
+    form->addRow(QStringLiteral("Заново:"), restart);
+    showMistakes_ = new QCheckBox(QStringLiteral("После оценки показывать н&еверные клетки"));
+    form->addRow(QStringLiteral("Ошибки:"), showMistakes_);
 
     auto *pictureRow = new QWidget;
     auto *pictureLine = new QHBoxLayout(pictureRow);
@@ -359,6 +377,16 @@ void EditorWindow::connectSettings()
     });
     connect(yoIsYe_, &QCheckBox::clicked, this,
             [this](bool on) { edit([&](QuizDraft &draft) { draft.yoIsYe = on; }, QStringLiteral("ё и е")); });
+    connect(restartButton_, &QCheckBox::clicked, this, [this](bool on) {
+        edit([&](QuizDraft &draft) { draft.restartButton = on; }, QStringLiteral("кнопка «Заново»"));
+    });
+    connect(restartCaption_, &QLineEdit::textEdited, this, [this](const QString &text) {
+        edit([&](QuizDraft &draft) { draft.restartCaption = text; }, QStringLiteral("надпись на кнопке «Заново»"),
+             RestartKey);
+    });
+    connect(showMistakes_, &QCheckBox::clicked, this, [this](bool on) {
+        edit([&](QuizDraft &draft) { draft.showMistakes = on; }, QStringLiteral("показывать ошибки"));
+    });
     connect(caption_, &QLineEdit::textEdited, this, [this](const QString &text) {
         edit([&](QuizDraft &draft) { draft.gradeCaption = text; }, QStringLiteral("надпись на кнопке"), CaptionKey);
     });
@@ -421,6 +449,10 @@ void EditorWindow::followDraft()
     caseMatters_->setChecked(draft.caseMatters);
     yoIsYe_->setChecked(draft.yoIsYe);
     keepText(caption_, draft.gradeCaption);
+    restartButton_->setChecked(draft.restartButton);
+    keepText(restartCaption_, draft.restartCaption);
+    restartCaption_->setEnabled(draft.restartButton);
+    showMistakes_->setChecked(draft.showMistakes);
     picture_->setText(draft.picture.isEmpty() ? QStringLiteral("нет") : draft.picture);
     builtCurrent_ = false;
     rebuildSoon_.start();

@@ -108,6 +108,9 @@ private:
     QCheckBox *caseMatters_ = nullptr;
     QCheckBox *yoIsYe_ = nullptr;
     QLineEdit *caption_ = nullptr;
+    QCheckBox *restartButton_ = nullptr;
+    QLineEdit *restartCaption_ = nullptr;
+    QCheckBox *showMistakes_ = nullptr;
     QLabel *picture_ = nullptr;
     QTableView *table_ = nullptr;
     RowsModel *rows_ = nullptr;

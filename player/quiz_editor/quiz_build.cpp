@@ -65,6 +65,12 @@ WordListText wordListOf(const QuizDraft &draft)
         setting(DraftField::YoIsYe, QStringLiteral("Ё и Е: одна буква"));
     if (!draft.gradeCaption.trimmed().isEmpty())
         setting(DraftField::GradeCaption, QStringLiteral("Кнопка: ") + draft.gradeCaption);
+    if (!draft.restartButton)
+        setting(DraftField::Restart, QStringLiteral("Заново: нет"));
+    else if (!draft.restartCaption.trimmed().isEmpty())
+        setting(DraftField::Restart, QStringLiteral("Заново: ") + draft.restartCaption);
+    if (draft.showMistakes)
+        setting(DraftField::ShowMistakes, QStringLiteral("Показывать ошибки: да"));
     if (!draft.picture.isEmpty())
         setting(DraftField::Picture, QStringLiteral("Картинка: ") + draft.picture);
     lines << QString();

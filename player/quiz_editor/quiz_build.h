@@ -25,7 +25,9 @@ enum class DraftField {
     YoIsYe,
     GradeCaption,
     Picture,
-    Variant
+    Variant,
+    Restart,
+    ShowMistakes
 };
 
 struct WordListText {

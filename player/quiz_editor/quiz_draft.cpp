@@ -135,6 +135,10 @@ QuizDraft draftOf(const Crossword &crossword)
     draft.yoIsYe = crossword.yoIsYe;
     if (crossword.gradeCaption != Crossword().gradeCaption)
         draft.gradeCaption = crossword.gradeCaption;
+    draft.restartButton = !crossword.restartCaption.isEmpty();
+    if (draft.restartButton && crossword.restartCaption != Crossword().restartCaption)
+        draft.restartCaption = crossword.restartCaption;
+    draft.showMistakes = crossword.showMistakes;
     draft.picture = crossword.picture;
     if (!readKeyword(crossword, draft)) {
         draft.kind = DraftKind::FreeForm;

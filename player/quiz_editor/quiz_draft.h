@@ -36,8 +36,11 @@ struct QuizDraft {
     QString marks;  // as a word list writes them ("5 от 90%, 4 от 70%"); empty: the default ones
     bool caseMatters = false;
     bool yoIsYe = false;
-    QString gradeCaption;  // empty: the default one
-    QString picture;       // for the whole quiz, in the picture folder; empty: none
+    QString gradeCaption;       // empty: the default one
+    bool restartButton = true;  // a «Заново» button that clears the grid for the next pupil
+    QString restartCaption;     // its caption; empty: the default one
+    bool showMistakes = false;  // a grading marks the wrong cells
+    QString picture;            // for the whole quiz, in the picture folder; empty: none
 
     bool operator==(const QuizDraft &) const = default;
 };

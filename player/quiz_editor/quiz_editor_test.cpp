@@ -174,6 +174,12 @@ void QuizEditorTest::savedQuizReopensTheSame()
     draft.marks = QStringLiteral("5 от 3, 4 от 2, 3 от 1, 2 от 0");
     draft.yoIsYe = true;
     draft.gradeCaption = QStringLiteral("Проверить");
+    // The «Заново» button renamed, or left out; the wrong cells shown.
+    if (freeForm)
+        draft.restartButton = false;
+    else
+        draft.restartCaption = QStringLiteral("Стереть всё");
+    draft.showMistakes = true;
     const QString path = folder.filePath(name);
     {
         QuietEditor editor;
