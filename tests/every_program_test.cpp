@@ -66,7 +66,7 @@ void EveryProgramTest::everyCellIsNamedByItsPlace()
     for (const ControlSpec &control : program.form.controls) {
         if (!control.cell)
             continue;
-        const QString name = ScreenReader::name(cell(*window, control.name));
+        const QString name = ScreenReader::name(heardControl(*window, control.name));
         QVERIFY2(name.startsWith(QStringLiteral("строка ")), qPrintable(name));
         QVERIFY2(!heard.contains(name), qPrintable(name));
         heard.insert(name);

@@ -11,8 +11,9 @@
 //   QUIZ_FUZZ_EVENTS  events per program; default 3000
 
 #include "all_programs.h"
+#include "accessibility/accessibility.h"
 #include "widgets/cell_edit.h"
-#include "widgets/word_typing.h"
+#include "widgets/crossword_grid.h"
 #include "live_window.h"
 #include "screen_reader.h"
 #include "accessibility/spoken_names.h"
@@ -82,10 +83,21 @@ QString asCompared(QString text, Comparison rule)
     return text;
 }
 
+// The cell's text as the pupil sees it: its text box's, or its square's in a
+// quiz file's grid.
+QString shownIn(const QuizWindow &window, std::string_view cell)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(window.control(cell)))
+        return edit->text();
+    const CrosswordGrid *grid = window.grid();
+    const std::optional<ControlIndex> index = indexOf(window.form(), cell);
+    return grid && index && grid->cellOf(*index) >= 0 ? grid->text(grid->cellOf(*index)) : QString();
+}
+
 bool holdsAnswer(const QuizWindow &window, const CellCheck &check, Comparison rule)
 {
-    const auto *edit = qobject_cast<const QLineEdit *>(window.control(check.cell));
-    return edit && asCompared(edit->text(), rule) == asCompared(toQString(check.expected), rule);
+    return window.control(check.cell)
+           && asCompared(shownIn(window, check.cell), rule) == asCompared(toQString(check.expected), rule);
 }
 
 // The mark as counted here from the cells' texts, with the teacher's scale.
@@ -233,10 +245,14 @@ private:
     // offsets in and out of range, and now and then writes into it.
     void listen()
     {
-        auto *cell = qobject_cast<CellEdit *>(QApplication::focusWidget());
-        if (!cell)
+        QWidget *focused = QApplication::focusWidget();
+        QAccessibleInterface *iface = nullptr;
+        if (auto *grid = qobject_cast<CrosswordGrid *>(focused); grid && grid->currentCell() >= 0)
+            iface = controlInterface(*window_, grid->control(grid->currentCell()));
+        else if (qobject_cast<CellEdit *>(focused))
+            iface = QAccessible::queryAccessibleInterface(focused);
+        if (!iface)
             return;
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(cell);
         QAccessibleTextInterface *text = iface->textInterface();
         const int count = text->characterCount();
         const QString all = text->text(0, count);
@@ -252,7 +268,9 @@ private:
         text->textAfterOffset(offset(), QAccessible::SentenceBoundary, &start, &end);
         text->text(offset(), offset());
         text->characterRect(offset());
-        text->offsetAtPoint(cell->mapToGlobal(QPoint(random_.bounded(-5, cell->width() + 5), cell->height() / 2)));
+        const QRect square = iface->rect();
+        text->offsetAtPoint(
+            QPoint(square.x() + random_.bounded(-5, square.width() + 5), square.y() + square.height() / 2));
         text->attributes(offset(), &start, &end);
         text->setSelection(0, offset(), offset());
         text->selection(0, &start, &end);
@@ -278,11 +296,11 @@ private:
     // its letters one key each, the cursor moving on by itself.
     void typeWord(const GridWord &word)
     {
-        QWidget *first = window_->control(word.cells.front());
-        QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
-        if (QApplication::focusWidget() != first)
+        const std::string_view first = program_.form.controls[word.cells.front()].name;
+        click(*window_, first);
+        if (QApplication::focusWidget() != window_->control(first))
             return;  // the window is not active now: nothing can be typed
-        const auto *typing = window_->findChild<WordTyping *>();
+        const CrosswordGrid *typing = window_->grid();
         if (typing && typing->currentWord() && &program_.words[*typing->currentWord()] != &word)
             key(Qt::Key_Space);
         for (const ControlIndex cell : word.cells) {
@@ -322,8 +340,7 @@ private:
             if (!shownText(*window_, program_.markDisplay).isEmpty())
                 failure_ = QStringLiteral("event %1: starting anew left the mark").arg(event_);
             for (const ControlSpec &control : program_.form.controls)
-                if (const auto *cell = qobject_cast<const CellEdit *>(window_->control(control.name));
-                    cell && !control.cell->given && !cell->holdsNoLetter())
+                if (control.cell && !control.cell->given && !shownIn(*window_, control.name).isEmpty())
                     failure_ = QStringLiteral("event %1: starting anew left a letter").arg(event_);
         } else if (grades) {
             ++gradings_;

@@ -8,7 +8,7 @@
 #include "live_window.h"
 #include "quizfile/quiz_document.h"
 #include "widgets/cell_marks.h"
-#include "widgets/word_typing.h"
+#include "widgets/crossword_grid.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,12 +106,9 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
     QCOMPARE(clueNumbers(program.form), numbers);
     const std::unique_ptr<QuizWindow> window = openWindow(program);
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto placed = [&](const ControlSpec &control) {
-        const QWidget *widget = window->control(control.name);
-        return QRect(widget->mapTo(window.get(), QPoint()), widget->size());
-    };
+    const auto placed = [&](const ControlSpec &control) { return placeOf(*window, control.name); };
 
-    const auto *typing = window->findChild<WordTyping *>();
+    const CrosswordGrid *typing = window->grid();
     const auto inCurrentWord = [&](const ControlSpec *control) {
         if (!typing || !typing->currentWord())
             return false;

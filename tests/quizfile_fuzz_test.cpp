@@ -133,7 +133,7 @@ void QuizFileFuzzTest::everyFileIsAQuizOrAMessage()
             const QuizProgram &program = loaded.document->program();
             QVERIFY2(!wiringFault(program), qPrintable(where));
             if (++opened % 10 == 1) {  // a window now and then: building one is the slow part
-                const std::unique_ptr<QuizWindow> window = buildWindow(program.form);
+                const std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words);
                 connectProgram(*window, program);
                 QVERIFY2(window->control(program.gradeTrigger), qPrintable(where));
             }

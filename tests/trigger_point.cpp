@@ -41,6 +41,7 @@
 //                                  which it makes its own runtime folder
 //                                  when it is given none
 
+#include "accessibility/accessibility.h"
 #include "all_programs.h"
 #include "host/host.h"
 #include "model/twips.h"
@@ -63,9 +64,16 @@
 
 namespace {
 
-void printName(QObject *object)
+void printName(QAccessibleInterface *iface)
 {
-    std::printf("%s\n", QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name).toUtf8().constData());
+    std::printf("%s\n", iface ? iface->text(QAccessible::Name).toUtf8().constData() : "");
+}
+
+// What a screen reader meets for the control with that name.
+QAccessibleInterface *heard(const quiz::QuizWindow &window, std::string_view name)
+{
+    const std::optional<quiz::ControlIndex> index = quiz::indexOf(window.form(), name);
+    return index ? quiz::controlInterface(window, *index) : nullptr;
 }
 
 // Read from the window itself, built off screen, so that the names are the
@@ -76,11 +84,11 @@ void printHeard(const quiz::QuizProgram &program)
     char *argv[] = {name, option, platform, nullptr};
     int argc = 3;
     QApplication app(argc, argv);
-    const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form);
+    const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form, program.words);
     quiz::connectProgram(*window, program);
-    printName(window.get());
+    printName(QAccessible::queryAccessibleInterface(window.get()));
     for (const QString &stop : keyboardStops(program))
-        printName(window->control(stop.toStdString()));
+        printName(heard(*window, stop.toStdString()));
 }
 
 std::string keyFor(char16_t letter);
@@ -93,13 +101,12 @@ void printFirstWord(const quiz::QuizProgram &program)
     char *argv[] = {name, option, platform, nullptr};
     int argc = 3;
     QApplication app(argc, argv);
-    const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form);
+    const std::unique_ptr<quiz::QuizWindow> window = quiz::buildWindow(program.form, program.words);
     quiz::connectProgram(*window, program);
     const quiz::GridWord &word = program.words.front();
-    std::printf("%s\n", QAccessible::queryAccessibleInterface(window->control(word.cells.front()))
-                            ->text(QAccessible::Description)
-                            .toUtf8()
-                            .constData());
+    std::printf(
+        "%s\n",
+        quiz::controlInterface(*window, word.cells.front())->text(QAccessible::Description).toUtf8().constData());
     for (const quiz::ControlIndex cell : word.cells) {
         const quiz::ControlSpec &spec = program.form.controls[cell];
         if (spec.cell->given)
@@ -109,7 +116,7 @@ void printFirstWord(const quiz::QuizProgram &program)
             if (check.cell == spec.name)
                 letter = check.expected;
         std::printf("%s %s ", keyFor(letter.front()).c_str(), quiz::toQString(letter).toUtf8().constData());
-        printName(window->control(cell));
+        printName(quiz::controlInterface(*window, cell));
     }
 }
 

@@ -5,9 +5,10 @@
 
 #include "live_window.h"
 #include "screen_reader.h"
+#include "accessibility/accessibility.h"
 #include "quizfile/quiz_document.h"
-#include "widgets/cell_edit.h"
-#include "widgets/word_typing.h"
+#include "widgets/crossword_grid.h"
+#include "widgets/grid_cursor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,9 +58,10 @@ QString nameOf(const GridWord &word)
     return QString::number(word.number) + (word.across ? u'a' : u'd');
 }
 
-CellEdit *cellOf(const QuizWindow &window, const GridWord &word, int position)
+// The word's cell at that place, in the window's grid.
+int cellOf(const QuizWindow &window, const GridWord &word, int position)
 {
-    return qobject_cast<CellEdit *>(window.control(word.cells[std::size_t(position)]));
+    return window.grid()->cellOf(word.cells[std::size_t(position)]);
 }
 
 // Every word's letters, across ones first, "." for an empty cell: "нос/т.к/...".
@@ -69,8 +71,8 @@ QString letters(const QuizWindow &window, const QuizProgram &program)
     for (const GridWord &word : program.words) {
         QString text;
         for (std::size_t i = 0; i < word.cells.size(); ++i) {
-            const auto *cell = cellOf(window, word, int(i));
-            text += cell->holdsNoLetter() ? QStringLiteral(".") : cell->text();
+            const QString letter = window.grid()->text(cellOf(window, word, int(i)));
+            text += letter.isEmpty() ? QStringLiteral(".") : letter;
         }
         words << text;
     }
@@ -81,15 +83,21 @@ QString letters(const QuizWindow &window, const QuizProgram &program)
 // cell in it), or the focused button's name.
 QString cursor(const QuizWindow &window, const QuizProgram &program)
 {
-    auto *typing = window.findChild<WordTyping *>();
-    auto *focused = qobject_cast<CellEdit *>(QApplication::focusWidget());
-    if (!focused || !typing || !typing->currentWord())
+    const CrosswordGrid *grid = window.grid();
+    if (!grid || QApplication::focusWidget() != grid || !grid->currentWord())
         return focusedName();
-    const GridWord &word = program.words[*typing->currentWord()];
+    const GridWord &word = program.words[*grid->currentWord()];
     for (std::size_t i = 0; i < word.cells.size(); ++i)
-        if (cellOf(window, word, int(i)) == focused)
+        if (cellOf(window, word, int(i)) == grid->currentCell())
             return QStringLiteral("%1:%2").arg(nameOf(word)).arg(i);
     return QStringLiteral("%1:outside").arg(nameOf(word));
+}
+
+// A key written <name>, or one character typed.
+const QRegularExpression &keyTokens()
+{
+    static const QRegularExpression token(QStringLiteral("<(\\w+)>|(.)"));
+    return token;
 }
 
 // Presses the keys on whatever has the focus: <name> is a key, any other
@@ -110,12 +118,13 @@ void press(const QString &keys)
         {"home", {Qt::Key_Home, Qt::NoModifier}},
         {"end", {Qt::Key_End, Qt::NoModifier}},
     };
-    static const QRegularExpression token(QStringLiteral("<(\\w+)>|(.)"));
-    for (auto it = token.globalMatch(keys); it.hasNext();) {
+    for (auto it = keyTokens().globalMatch(keys); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         QWidget *focus = QApplication::focusWidget();
-        if (match.captured(1) == QLatin1String("click"))
-            QTest::mouseClick(focus, Qt::LeftButton, {}, focus->rect().center());
+        const auto *grid = qobject_cast<const CrosswordGrid *>(focus);
+        if (match.captured(1) == QLatin1String("click"))  // on the cell with the cursor
+            QTest::mouseClick(focus, Qt::LeftButton, {},
+                              grid ? grid->cellRect(grid->currentCell()).center() : focus->rect().center());
         else if (!match.captured(1).isEmpty())
             QTest::keyClick(focus, named.value(match.captured(1)).first, named.value(match.captured(1)).second);
         else
@@ -130,10 +139,10 @@ void startAt(const QuizWindow &window, const QuizProgram &program, const QString
     const QStringList parts = place.split(u':');
     const GridWord *word = wordNamed(program, parts[0]);
     QVERIFY2(word, qPrintable(place));
-    CellEdit *cell = cellOf(window, *word, parts[1].toInt());
-    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    const QPoint middle = window.grid()->cellRect(cellOf(window, *word, parts[1].toInt())).center();
+    QTest::mouseClick(window.grid(), Qt::LeftButton, {}, middle);
     if (cursor(window, program) != place)
-        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        QTest::mouseClick(window.grid(), Qt::LeftButton, {}, middle);
     QCOMPARE(cursor(window, program), place);
 }
 
@@ -144,6 +153,8 @@ class TypingTest : public QObject {
 private Q_SLOTS:
     void keysFillTheGrid_data();
     void keysFillTheGrid();
+    void cursorAloneFollowsTheSameRules_data() { keysFillTheGrid_data(); }
+    void cursorAloneFollowsTheSameRules();
     void tabGoesByWord_data();
     void tabGoesByWord();
     void currentClueIsShownAndClickable();
@@ -301,22 +312,119 @@ void TypingTest::keysFillTheGrid_data()
         << "1a:0" << QStringLiteral("е\u0308о") << "<paste>" << QStringLiteral("е\u0308о./.../...") << "1a:2";
 }
 
-void TypingTest::keysFillTheGrid()
+namespace {
+
+// A row of the key table: its grid loaded, where the cursor starts, what the
+// clipboard holds and the keys.
+struct KeyRow {
+    std::unique_ptr<QuizDocument> document;
+    QString start;
+    QString clipboard;
+    QString keys;
+};
+
+KeyRow fetchedRow()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, start);
     QFETCH(QString, clipboard);
     QFETCH(QString, keys);
-    const std::unique_ptr<QuizDocument> document = load(fixture);
-    QVERIFY(document);
-    const QuizProgram &program = document->program();
+    return {load(fixture), start, clipboard, keys};
+}
+
+}  // namespace
+
+void TypingTest::keysFillTheGrid()
+{
+    const KeyRow row = fetchedRow();
+    QVERIFY(row.document);
+    const QuizProgram &program = row.document->program();
     const std::unique_ptr<QuizWindow> window = openWindow(program);
-    startAt(*window, program, start);
-    if (!clipboard.isEmpty())
-        QApplication::clipboard()->setText(clipboard);
-    press(keys);
+    startAt(*window, program, row.start);
+    if (!row.clipboard.isEmpty())
+        QApplication::clipboard()->setText(row.clipboard);
+    press(row.keys);
     QTEST(letters(*window, program), "letters");
     QTEST(cursor(*window, program), "cursor");
+}
+
+namespace {
+
+// The cells' letters, as the grid keeps them, for the cursor alone.
+class Letters : public CellLetters {
+public:
+    explicit Letters(const FormSpec &form)
+    {
+        for (const ControlSpec &control : form.controls)
+            if (control.cell)
+                texts.push_back(toQString(control.text));
+    }
+    bool holdsLetter(int cell) const override { return !texts[std::size_t(cell)].isEmpty(); }
+    void write(int cell, const QString &letter) override { texts[std::size_t(cell)] = letter; }
+
+    std::vector<QString> texts;
+};
+
+}  // namespace
+
+void TypingTest::cursorAloneFollowsTheSameRules()
+{
+    // The same keys as above, given to the rules without any window: a
+    // click on the cell with the cursor turns the word.
+    const KeyRow row = fetchedRow();
+    QVERIFY(row.document);
+    const QuizProgram &program = row.document->program();
+    Letters letters(program.form);
+    GridCursor cursor(program.form, program.words, letters);
+    cursor.moveToFirstWord();
+    const auto place = [&] {
+        const GridWord &word = program.words[*cursor.currentWord()];
+        for (std::size_t i = 0; i < word.cells.size(); ++i)
+            if (cursor.cellOf(word.cells[i]) == cursor.current())
+                return QStringLiteral("%1:%2").arg(nameOf(word)).arg(i);
+        return QStringLiteral("%1:outside").arg(nameOf(word));
+    };
+    const QStringList parts = row.start.split(u':');
+    const GridWord *word = wordNamed(program, parts[0]);
+    QVERIFY(word);
+    cursor.moveTo(cursor.cellOf(word->cells[std::size_t(parts[1].toInt())]));
+    if (place() != row.start)
+        cursor.toggleDirection();
+    QCOMPARE(place(), row.start);
+    for (auto it = keyTokens().globalMatch(row.keys); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString key = match.captured(1);
+        if (key.isEmpty())
+            cursor.enter(match.captured(2));
+        else if (key == QLatin1String("paste"))
+            cursor.enter(row.clipboard);
+        else if (key == QLatin1String("bs"))
+            cursor.backspace();
+        else if (key == QLatin1String("del"))
+            cursor.clear();
+        else if (key == QLatin1String("space") || key == QLatin1String("click"))
+            cursor.toggleDirection();
+        else if (key == QLatin1String("home") || key == QLatin1String("end"))
+            cursor.wordEnd(key == QLatin1String("end"));
+        else
+            cursor.step(key == QLatin1String("up")     ? -1
+                        : key == QLatin1String("down") ? 1
+                                                       : 0,
+                        key == QLatin1String("left")    ? -1
+                        : key == QLatin1String("right") ? 1
+                                                        : 0);
+    }
+    QStringList words;
+    for (const GridWord &each : program.words) {
+        QString text;
+        for (const ControlIndex control : each.cells) {
+            const QString letter = letters.texts[std::size_t(cursor.cellOf(control))];
+            text += letter.isEmpty() ? QStringLiteral(".") : letter;
+        }
+        words << text;
+    }
+    QTEST(words.join(u'/'), "letters");
+    QTEST(place(), "cursor");
 }
 
 void TypingTest::tabGoesByWord_data()
@@ -404,11 +512,11 @@ void TypingTest::cellsTellTheirWordsClue()
     const QuizProgram &program = document->program();
     const std::unique_ptr<QuizWindow> window = openWindow(program);
     const GridWord &first = *wordNamed(program, QStringLiteral("1a"));
-    const QAccessibleInterface *crossing = QAccessible::queryAccessibleInterface(cellOf(*window, first, 0));
+    const QAccessibleInterface *crossing = controlInterface(*window, first.cells[0]);
     QCOMPARE(crossing->text(QAccessible::Description),
              QStringLiteral("1 по горизонтали, 3 буквы: Первое; 1 по вертикали, 2 буквы: Первое вниз"));
     const GridWord &seventh = *wordNamed(program, QStringLiteral("7a"));
-    const QAccessibleInterface *lone = QAccessible::queryAccessibleInterface(cellOf(*window, seventh, 0));
+    const QAccessibleInterface *lone = controlInterface(*window, seventh.cells[0]);
     QCOMPARE(lone->text(QAccessible::Description), QStringLiteral("7 по горизонтали, 4 буквы: Седьмое"));
 }
 
@@ -490,7 +598,7 @@ void TypingTest::mistakesShownUntilChanged()
         QString marked;
         for (const GridWord &word : program.words)
             for (std::size_t i = 0; i < word.cells.size(); ++i)
-                marked += cellOf(*window, word, int(i))->markedWrong() ? u'x' : u'.';
+                marked += window->grid()->markedWrong(cellOf(*window, word, int(i))) ? u'x' : u'.';
         return marked;
     };
     press(QStringLiteral("нзс<tab>ток"));

@@ -2,8 +2,11 @@
 
 #include "accessibility/mark_notice.h"
 #include "accessibility/spoken_names.h"
+#include "widgets/crossword_grid.h"
 #include "widgets/qt_text.h"
 #include "widgets/quiz_window.h"
+
+#include <QAccessible>
 
 #include <vector>
 
@@ -30,6 +33,17 @@ void attachAccessibility(QuizWindow &window, std::u16string_view title, const st
                      });
 }
 
+QAccessibleInterface *controlInterface(const QuizWindow &window, ControlIndex control)
+{
+    QWidget *widget = window.control(control);
+    if (!widget)
+        return nullptr;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (CrosswordGrid *grid = window.grid(); grid && widget == grid && iface)
+        return iface->child(grid->cellOf(control));
+    return iface;
+}
+
 void describeWords(QuizWindow &window, std::span<const GridWord> words)
 {
     std::vector<QString> descriptions(window.form().controls.size());
@@ -42,10 +56,15 @@ void describeWords(QuizWindow &window, std::span<const GridWord> words)
                                                                              : QStringLiteral("; "))
                                       + said;
     }
-    for (ControlIndex cell = 0; cell < descriptions.size(); ++cell)
-        if (!descriptions[cell].isEmpty())
-            if (QWidget *widget = window.control(cell))
-                widget->setAccessibleDescription(descriptions[cell]);
+    CrosswordGrid *grid = window.grid();
+    for (ControlIndex cell = 0; cell < descriptions.size(); ++cell) {
+        if (descriptions[cell].isEmpty())
+            continue;
+        if (grid && grid->cellOf(cell) >= 0)
+            grid->setDescription(grid->cellOf(cell), descriptions[cell]);
+        else if (QWidget *widget = window.control(cell))
+            widget->setAccessibleDescription(descriptions[cell]);
+    }
 }
 
 }  // namespace quiz

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+class QAccessibleInterface;
+
 namespace quiz {
 
 class QuizWindow;
@@ -23,6 +25,10 @@ void installAccessibleInterfaces();
 // given the grading, exit and mark controls, and announces every mark the
 // window shows on its display (QuizWindow::markShown).
 void attachAccessibility(QuizWindow &window, std::u16string_view title, const std::optional<Wiring> &wiring);
+
+// What a screen reader meets for the control: a quiz file's cell, which
+// the grid draws, or the control's own widget; nullptr for neither.
+QAccessibleInterface *controlInterface(const QuizWindow &window, ControlIndex control);
 
 // Gives each cell of the words, as its accessible description, the clue of
 // every word it is in, so that a screen reader says it after the cell's name.

@@ -3,6 +3,7 @@
 #include "accessibility/cell_accessible.h"
 #include "accessibility/picture_accessible.h"
 #include "widgets/cell_edit.h"
+#include "widgets/crossword_grid.h"
 #include "widgets/picture_view.h"
 #include "widgets/quiz_window.h"
 
@@ -25,6 +26,9 @@ QAccessibleInterface *quizInterface(const QString &className, QObject *object)
     if (className == QLatin1StringView(CellEdit::staticMetaObject.className()))
         if (auto *cell = qobject_cast<CellEdit *>(object))
             return cellAccessible(cell);
+    if (className == QLatin1StringView(CrosswordGrid::staticMetaObject.className()))
+        if (auto *grid = qobject_cast<CrosswordGrid *>(object))
+            return gridAccessible(grid);
     if (className == QLatin1StringView(PictureView::staticMetaObject.className()))
         if (auto *view = qobject_cast<PictureView *>(object))
             return pictureAccessible(view);

@@ -3,7 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "widgets/clue_highlight.h"
 #include "widgets/picture_view.h"
-#include "widgets/word_typing.h"
+#include "widgets/crossword_grid.h"
 
 #include <QCoreApplication>
 
@@ -34,23 +34,23 @@ void exitProgram(QuizWindow &window)
     QCoreApplication::exit(0);
 }
 
-WordTyping *connectTyping(QuizWindow &window, const QuizProgram &program)
+void connectClues(QuizWindow &window, const QuizProgram &program)
 {
-    if (program.words.empty())
-        return nullptr;
-    auto *typing = new WordTyping(window, program.words);
-    if (QWidget *list = program.clueList.empty() ? nullptr : window.control(program.clueList)) {
-        auto *clues = new ClueHighlight(list, program.words);
-        QObject::connect(typing, &WordTyping::currentWordChanged, clues, &ClueHighlight::highlight);
-        QObject::connect(clues, &ClueHighlight::clueClicked, typing, &WordTyping::moveToWord);
-    }
-    return typing;
+    CrosswordGrid *grid = window.grid();
+    QWidget *list = program.clueList.empty() ? nullptr : window.control(program.clueList);
+    if (!grid || !list)
+        return;
+    auto *clues = new ClueHighlight(list, program.words);
+    QObject::connect(grid, &CrosswordGrid::currentWordChanged, clues, &ClueHighlight::highlight);
+    QObject::connect(clues, &ClueHighlight::clueClicked, grid, &CrosswordGrid::moveToWord);
+    if (const std::optional<std::size_t> word = grid->currentWord())
+        clues->highlight(*word);
 }
 
-void restartWindow(QuizWindow &window, const Wiring &wiring, WordTyping *typing)
+void restartWindow(QuizWindow &window, const Wiring &wiring)
 {
-    if (typing)
-        typing->restart();
+    if (CrosswordGrid *grid = window.grid())
+        grid->restart();
     window.showMark(wiring.markDisplay, u"");
 }
 
@@ -59,7 +59,7 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
     std::optional<Wiring> wiring = resolveWiring(program);
     attachAccessibility(window, program.title, wiring);
     describeWords(window, program.words);
-    WordTyping *typing = connectTyping(window, program);
+    connectClues(window, program);
     if (!wiring)
         return;
     // A grading picture does something when clicked: assistive tools, which
@@ -67,13 +67,13 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
     if (auto *picture = qobject_cast<PictureView *>(window.control(wiring->gradeTrigger)))
         picture->setActivatable(true);
     QObject::connect(&window, &QuizWindow::clicked, &window,
-                     [&window, &program, typing, wiring = std::move(*wiring)](ControlIndex clicked) {
+                     [&window, &program, wiring = std::move(*wiring)](ControlIndex clicked) {
                          if (clicked == wiring.gradeTrigger)
                              gradeWindow(window, wiring, program);
                          else if (clicked == wiring.exitControl)
                              exitProgram(window);
                          else if (clicked == wiring.restartControl)
-                             restartWindow(window, wiring, typing);
+                             restartWindow(window, wiring);
                      });
 }
 

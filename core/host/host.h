@@ -25,10 +25,11 @@
 
 namespace quiz {
 
-class WordTyping;
+class CrosswordGrid;
 
-// Creates the hidden window and all its controls, for the primary screen.
-std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
+// Creates the hidden window and all its controls, for the primary screen;
+// where the words are given, the cells are one grid (widgets/crossword_grid.h).
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words = {});
 
 // Wires the window to its program: a click on the grading control grades
 // (gradeWindow), one on the exit control ends the program, every other
@@ -36,13 +37,13 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form);
 // The names are resolved here, once; a program whose wiring does not fit its
 // form gets no routing.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
-// Where the program lists its words (a quiz file), the cells take one letter
-// each and the cursor follows the word (widgets/word_typing.h), and the clue
-// list shows the current clue; nothing otherwise (the built-in quizzes).
-WordTyping *connectTyping(QuizWindow &window, const QuizProgram &program);
+// Where the window's cells are one grid (a quiz file), the clue list shows
+// the current clue and a click on a clue goes to its word; nothing otherwise
+// (the built-in quizzes).
+void connectClues(QuizWindow &window, const QuizProgram &program);
 // Clears what the pupil typed, puts the cursor on the first word and the
 // mark away: the window as the next pupil meets it.
-void restartWindow(QuizWindow &window, const Wiring &wiring, WordTyping *typing);
+void restartWindow(QuizWindow &window, const Wiring &wiring);
 // Grades the pupil's answers and shows the mark, where the score has one.
 void gradeWindow(QuizWindow &window, const Wiring &wiring, const QuizProgram &program);
 // Closes the window and ends the event loop with status 0.

@@ -8,7 +8,7 @@
 #include "print/program_sheet.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
-#include "widgets/word_typing.h"
+#include "widgets/crossword_grid.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,16 +30,16 @@ Resolution primaryResolution()
 
 }  // namespace
 
-std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form)
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words)
 {
     // Before any control exists: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
-    return std::make_unique<QuizWindow>(form, primaryResolution());
+    return std::make_unique<QuizWindow>(form, primaryResolution(), words);
 }
 
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::function<void(QuizWindow &)> &prepare)
 {
-    std::unique_ptr<QuizWindow> window = buildWindow(program.form);
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words);
     connectProgram(*window, program);
     if (prepare)
         prepare(*window);
@@ -48,8 +48,8 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::f
         applyPlacement(*window, *program.placement);
     window->show();
     keepUnmaximised(*window);
-    if (auto *typing = window->findChild<WordTyping *>(QString(), Qt::FindDirectChildrenOnly))
-        typing->moveToFirstWord();
+    if (CrosswordGrid *grid = window->grid())
+        grid->moveToFirstWord();
     else if (!window->focusOrder().empty())
         window->focusOrder().front()->setFocus(Qt::OtherFocusReason);
     return window;

@@ -71,9 +71,6 @@ QWidget *createTextBox(const ControlSpec &control, const FormSpec &form, QWidget
 {
     QLineEdit *edit = control.cell ? new CellEdit(control, parent) : new QLineEdit(parent);
     prepared(edit, control, form);
-    // A letter given with the crossword is the teacher's, not the pupil's.
-    if (control.cell && control.cell->given)
-        edit->setReadOnly(true);
     // Any text is accepted, up to the classic single-line field's 32767
     // characters: the line is laid out whole on every key and paint, and a
     // pasted megabyte would make each keystroke take most of a second. Every

@@ -1,7 +1,7 @@
 #include "widgets/quiz_window.h"
 
-#include "widgets/cell_edit.h"
 #include "widgets/controls.h"
+#include "widgets/crossword_grid.h"
 #include "widgets/look.h"
 #include "widgets/picture_view.h"
 #include "widgets/qt_text.h"
@@ -29,9 +29,23 @@ Qt::WindowFlags flagsFor(const FormSpec &form)
     return flags;
 }
 
+// Whether the cells can be one grid: there are some, all in one parent.
+bool oneGrid(const FormSpec &form)
+{
+    const ControlSpec *first = nullptr;
+    for (const ControlSpec &control : form.controls)
+        if (control.cell) {
+            if (first && control.parent != first->parent)
+                return false;
+            first = first ? first : &control;
+        }
+    return first != nullptr;
+}
+
 }  // namespace
 
-QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi) : form_(form), dpi_(dpi)
+QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words)
+    : form_(form), dpi_(dpi), words_(oneGrid(form) ? words : std::span<const GridWord>())
 {
     setWindowFlags(flagsFor(form));
     // Qt shows the program's name in place of an empty title; a single space
@@ -59,8 +73,16 @@ void QuizWindow::buildChildren(std::string_view parentName, QWidget *parentWidge
     // which names the topmost control first, is built from its end.
     const auto &controls = form_.controls;
     for (ControlIndex i = controls.size(); i-- > 0;)
-        if (controls[i].parent == parentName)
+        if (controls[i].parent == parentName) {
+            if (controls[i].cell && !words_.empty()) {
+                // The grid where its first cell met would lie: above the
+                // controls after the cells, below those before them.
+                if (!grid_)
+                    createGrid(parentWidget);
+                continue;
+            }
             createControl(i, parentWidget);
+        }
     for (ControlIndex i = controls.size(); i-- > 0;)
         if (controls[i].parent == parentName && controls[i].kind == ControlKind::Frame)
             buildChildren(controls[i].name, widgets_[i]);
@@ -79,6 +101,19 @@ QWidget *QuizWindow::createControl(ControlIndex index, QWidget *parent)
     return widget;
 }
 
+void QuizWindow::createGrid(QWidget *parent)
+{
+    std::vector<QRect> rects;
+    for (const ControlSpec &control : form_.controls)
+        if (control.cell)
+            rects.push_back(toPixels(control));
+    grid_ = new CrosswordGrid(form_, words_, rects, parent);
+    grid_->setObjectName(QStringLiteral("grid"));
+    for (ControlIndex i = 0; i < form_.controls.size(); ++i)
+        if (form_.controls[i].cell)
+            widgets_[i] = grid_;
+}
+
 void QuizWindow::chainFocus()
 {
     std::vector<ControlIndex> focusable;
@@ -90,7 +125,8 @@ void QuizWindow::chainFocus()
     });
     focusOrder_.clear();
     for (ControlIndex i : focusable)
-        focusOrder_.push_back(widgets_[i]);
+        if (std::find(focusOrder_.begin(), focusOrder_.end(), widgets_[i]) == focusOrder_.end())
+            focusOrder_.push_back(widgets_[i]);  // the grid once, for all its cells
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 }
@@ -116,6 +152,8 @@ QRect QuizWindow::toPixels(const ControlSpec &spec) const
 QString QuizWindow::text(ControlIndex index) const
 {
     QWidget *widget = control(index);
+    if (grid_ && widget == grid_)
+        return grid_->text(grid_->cellOf(index));
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -131,6 +169,8 @@ bool QuizWindow::matches(ControlIndex cell, std::u16string_view expected, Compar
                              rule);
     };
     QWidget *widget = control(cell);
+    if (grid_ && widget == grid_)
+        return lent(grid_->text(grid_->cellOf(cell)));
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return lent(edit->text());
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -146,7 +186,9 @@ QString QuizWindow::text(std::string_view name) const
 void QuizWindow::setText(ControlIndex index, std::u16string_view text)
 {
     QWidget *widget = control(index);
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (grid_ && widget == grid_)
+        grid_->setText(grid_->cellOf(index), toQString(text));
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(toQString(text));
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(toQString(text));
@@ -160,8 +202,8 @@ void QuizWindow::setText(std::string_view name, std::u16string_view text)
 void QuizWindow::showMistakes(std::span<const ControlIndex> cells)
 {
     for (const ControlIndex cell : cells)
-        if (auto *edit = qobject_cast<CellEdit *>(control(cell)))
-            edit->markWrong();
+        if (grid_ && control(cell) == grid_)
+            grid_->markWrong(grid_->cellOf(cell));
     Q_EMIT mistakesShown(int(cells.size()));
 }
 

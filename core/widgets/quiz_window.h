@@ -8,6 +8,7 @@
 // long as they live, so it must outlive the window.
 
 #include "model/form_spec.h"
+#include "model/quiz_program.h"
 #include "model/grading.h"
 #include "model/twips.h"
 
@@ -21,14 +22,21 @@
 
 namespace quiz {
 
+class CrosswordGrid;
+
 class QuizWindow : public QWidget, public AnswerSheet {
     Q_OBJECT
 public:
-    QuizWindow(const FormSpec &form, Resolution dpi);
+    // Where the crossword's words are given (a quiz file), one grid widget
+    // draws all the cells and takes the keys (widgets/crossword_grid.h);
+    // else each cell is a text box of its own. The words must outlive the
+    // window too.
+    QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words = {});
 
     const FormSpec &form() const { return form_; }
     Resolution resolution() const { return dpi_; }
-    // The widget built for the control at that position in the form, or nullptr.
+    // The widget built for the control at that position in the form (the
+    // grid for its cells), or nullptr.
     QWidget *control(ControlIndex index) const;
     // The widget of the control with that name and, for an element of a
     // control array, that array index; nullptr when there is none.
@@ -36,6 +44,8 @@ public:
     // Focusable controls in keyboard order.
     const std::vector<QWidget *> &focusOrder() const { return focusOrder_; }
     QRect toPixels(const ControlSpec &control) const;
+    // The one widget of the cells, where the words are given; else nullptr.
+    CrosswordGrid *grid() const { return grid_; }
 
     /// Current text of a TextBox or caption of a Label; empty for others.
     QString text(ControlIndex index) const;
@@ -62,6 +72,7 @@ Q_SIGNALS:
 
 private:
     void buildChildren(std::string_view parentName, QWidget *parentWidget);
+    void createGrid(QWidget *parent);
     QWidget *createControl(ControlIndex index, QWidget *parent);
     void chainFocus();
 
@@ -69,6 +80,8 @@ private:
     Resolution dpi_;
     std::vector<QWidget *> widgets_;  // one per control of the description, same order
     std::vector<QWidget *> focusOrder_;
+    std::span<const GridWord> words_;  // where given, the cells are one grid
+    CrosswordGrid *grid_ = nullptr;
 };
 
 }  // namespace quiz

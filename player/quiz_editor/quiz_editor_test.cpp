@@ -11,6 +11,7 @@
 
 #include "live_window.h"
 #include "quizfile/quiz_document.h"
+#include "widgets/crossword_grid.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,7 +86,9 @@ QuizDraft catDraft()
 int previewCells(const EditorWindow &window)
 {
     const QuizWindow *preview = window.preview().window();
-    return preview ? int(preview->findChildren<QLineEdit *>().size()) : 0;
+    if (!preview)
+        return 0;
+    return preview->grid() ? preview->grid()->cellCount() : int(preview->findChildren<QLineEdit *>().size());
 }
 
 QLineEdit *field(EditorWindow &window, const char *name)

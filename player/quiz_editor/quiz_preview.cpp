@@ -24,7 +24,7 @@ QuizPreview::~QuizPreview() = default;
 
 void QuizPreview::show(std::unique_ptr<quizfile::QuizDocument> document)
 {
-    std::unique_ptr<QuizWindow> window = buildWindow(document->program().form);
+    std::unique_ptr<QuizWindow> window = buildWindow(document->program().form, document->program().words);
     window->setParent(area_, Qt::Widget);
     window->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget *child : window->findChildren<QWidget *>())

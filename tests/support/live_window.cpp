@@ -1,5 +1,6 @@
 #include "live_window.h"
 
+#include "widgets/crossword_grid.h"
 #include "widgets/look.h"
 
 #include <QApplication>
@@ -46,8 +47,37 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+QRect placeOf(const QuizWindow &window, std::string_view name)
+{
+    const QWidget *widget = window.control(name);
+    if (!widget)
+        return {};
+    if (CrosswordGrid *grid = window.grid(); grid && widget == grid) {
+        const QRect square = grid->cellRect(grid->cellOf(*indexOf(window.form(), name)));
+        return square.translated(grid->mapTo(&window, QPoint()));
+    }
+    return QRect(widget->mapTo(&window, QPoint()), widget->size());
+}
+
+QString currentCellName(const QuizWindow &window)
+{
+    const CrosswordGrid *grid = window.grid();
+    if (!grid || grid->currentCell() < 0)
+        return {};
+    return toQString(window.form().controls[grid->control(grid->currentCell())].name);
+}
+
 void typeInto(const QuizWindow &window, std::string_view name, const QString &text)
 {
+    if (CrosswordGrid *grid = window.grid(); grid && window.control(name) == grid) {
+        // A quiz file's cell: the cursor put on it, then the keys.
+        grid->moveToCell(grid->cellOf(*indexOf(window.form(), name)));
+        if (text.isEmpty())
+            QTest::keyClick(grid, Qt::Key_Delete);
+        else
+            typeText(grid, text);
+        return;
+    }
     QLineEdit *edit = cell(window, name);
     if (!edit) {
         qWarning("no cell %s", name.data());
@@ -63,8 +93,12 @@ void typeInto(const QuizWindow &window, std::string_view name, const QString &te
 
 void click(const QuizWindow &window, std::string_view name)
 {
-    if (QWidget *widget = window.control(name))
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QWidget *widget = window.control(name);
+    if (!widget)
+        return;
+    // In the middle of the control's own square, also for a cell of a grid.
+    const QPoint middle = placeOf(window, name).center();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->mapFrom(&window, middle));
 }
 
 void pressSpace(const QuizWindow &window, std::string_view name)
@@ -89,6 +123,9 @@ QString shownText(const QuizWindow &window, std::string_view name)
 QString focusedName()
 {
     QWidget *focus = QApplication::focusWidget();
+    // In a quiz file's grid, the cell the cursor is on.
+    if (const auto *grid = qobject_cast<const CrosswordGrid *>(focus); grid && grid->currentCell() >= 0)
+        return toQString(grid->form().controls[grid->control(grid->currentCell())].name);
     return focus ? focus->objectName() : QString();
 }
 

@@ -19,6 +19,12 @@ namespace quiz::testing {
 std::unique_ptr<QuizWindow> openWindow(const QuizProgram &program);
 
 QLineEdit *cell(const QuizWindow &window, std::string_view name);
+// Where the control is drawn in the window: its widget's place, or a quiz
+// file's cell's square in the grid.
+QRect placeOf(const QuizWindow &window, std::string_view name);
+// The cell of a quiz file's grid that the cursor is on, as its control's
+// name; empty where there is no grid.
+QString currentCellName(const QuizWindow &window);
 // Sends key presses carrying the text, one character at a time, as a
 // keyboard does; works for any script, unlike QTest::keyClicks.
 void typeText(QWidget *widget, const QString &text);

@@ -2,6 +2,8 @@
 
 #include "live_window.h"
 
+#include "accessibility/accessibility.h"
+
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -58,7 +60,11 @@ ScreenReader::~ScreenReader()
 
 QString ScreenReader::name(QObject *object)
 {
-    QAccessibleInterface *iface = interfaceOf(object);
+    return name(interfaceOf(object));
+}
+
+QString ScreenReader::name(QAccessibleInterface *iface)
+{
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
@@ -70,14 +76,22 @@ QString ScreenReader::value(QObject *object)
 
 QString ScreenReader::spokenText(QObject *object)
 {
-    QAccessibleInterface *iface = interfaceOf(object);
+    return spokenText(interfaceOf(object));
+}
+
+QString ScreenReader::spokenText(QAccessibleInterface *iface)
+{
     QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
 QAccessible::Role ScreenReader::role(QObject *object)
 {
-    QAccessibleInterface *iface = interfaceOf(object);
+    return role(interfaceOf(object));
+}
+
+QAccessible::Role ScreenReader::role(QAccessibleInterface *iface)
+{
     return iface ? iface->role() : QAccessible::NoRole;
 }
 
@@ -130,10 +144,16 @@ QString ScreenReader::gradeAndHear(const QuizWindow &window, const QuizProgram &
     return said.front();
 }
 
+QAccessibleInterface *heardControl(const QuizWindow &window, std::string_view name)
+{
+    const std::optional<ControlIndex> index = indexOf(window.form(), name);
+    return index ? controlInterface(window, *index) : nullptr;
+}
+
 QString heardCellName(const QuizProgram &program, std::string_view name)
 {
     const std::unique_ptr<QuizWindow> window = openWindow(program);
-    return ScreenReader::name(cell(*window, name));
+    return ScreenReader::name(heardControl(*window, name));
 }
 
 QStringList hearGradings(const QuizProgram &program)

@@ -24,6 +24,11 @@ public:
     // The text an assistive tool reads through the text interface.
     static QString spokenText(QObject *object);
     static QAccessible::Role role(QObject *object);
+    // The same of an interface, such as a quiz file's cell, which has no
+    // object of its own.
+    static QString name(QAccessibleInterface *iface);
+    static QString spokenText(QAccessibleInterface *iface);
+    static QAccessible::Role role(QAccessibleInterface *iface);
     static QStringList actions(QObject *object);
     // Runs the named action, as a screen reader user would; false when the
     // object does not offer it.
@@ -43,6 +48,10 @@ public:
     // happened instead.
     QString gradeAndHear(const QuizWindow &window, const QuizProgram &program);
 };
+
+// What a screen reader meets for the control with that name in the window:
+// the widget's interface, or a quiz file's cell in the grid.
+QAccessibleInterface *heardControl(const QuizWindow &window, std::string_view name);
 
 // The name a screen reader hears for the cell in the program's window.
 QString heardCellName(const QuizProgram &program, std::string_view cell);
