@@ -7,17 +7,24 @@
 #include "print/crossword_sheet.h"
 #include "print/marks_table.h"
 #include "print/pdf_output.h"
+#include "print/print_preview.h"
 #include "print/program_sheet.h"
 #include "quizfile/grid_words.h"
 #include "quizfile/quiz_document.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <deque>
@@ -143,6 +150,7 @@ private Q_SLOTS:
     void builtInSheets();
     void barredFile();
     void filePictures();
+    void printCommand();
     void pdfPages_data();
     void pdfPages();
 
@@ -264,6 +272,42 @@ void PrintTest::filePictures()
     QCOMPARE(clueOf(quiz, "По горизонтали", 1)->picture.size(), QSize(40, 30));
     QVERIFY(clueOf(quiz, "По вертикали", 1)->picture.isNull());
     QVERIFY(clueOf(quiz, "По вертикали", 2)->picture.isNull());
+}
+
+// Ctrl+P and the context menu open the preview of the sheet, which shows
+// the key when chosen; the quiz is made once however often it is printed.
+void PrintTest::printCommand()
+{
+    QWidget window;
+    int made = 0;
+    QAction *print = addPrintCommand(window, [&] {
+        ++made;
+        return printedQuiz(builtIn("quiz_lamps"));
+    });
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+    QVERIFY(window.actions().contains(print));
+    QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    QStringList seen;  // the copy shown and its pages, each time the preview opens
+    const auto lookAndClose = [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *pages = dialog->findChild<QPrintPreviewWidget *>();
+        auto *choice = dialog->findChild<QComboBox *>(QStringLiteral("copyChoice"));
+        QVERIFY(pages && choice);
+        QTRY_COMPARE(pages->pageCount(), 1);
+        seen << choice->currentText();
+        choice->setCurrentIndex(1);
+        QCOMPARE(pages->pageCount(), 1);
+        seen << choice->currentText();
+        dialog->reject();
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &window, lookAndClose);
+        print->trigger();
+    }
+    QCOMPARE(seen, (QStringList{"Лист ученика", "Ответы для учителя", "Лист ученика", "Ответы для учителя"}));
+    QCOMPARE(made, 1);
 }
 
 void PrintTest::pdfPages_data()

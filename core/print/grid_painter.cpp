@@ -1,9 +1,11 @@
 #include "print/grid_painter.h"
 
+#include "widgets/cell_marks.h"
 #include "widgets/look.h"
 
 #include <QPainter>
 
+#include <optional>
 #include <vector>
 
 namespace quiz::print {
@@ -16,8 +18,6 @@ const QColor blockShade(0x30, 0x30, 0x30);
 
 // Lines and letters as shares of the square's side.
 constexpr qreal lineShare = 0.03;
-constexpr qreal barShare = 0.12;
-constexpr qreal numberShare = 0.28;
 constexpr qreal letterShare = 0.58;
 
 // The empty squares that no path of empty squares joins to the grid's edge:
@@ -59,34 +59,11 @@ QFont sized(const FontSpec &spec, qreal height, qreal unitsPerInch)
     return font;
 }
 
-// The square's number and bars, each bar half inside this square and half
-// in its neighbour's, so that it lies on the edge; the same marks the window
-// draws in its cells.
-void paintMarks(QPainter &painter, const QRectF &rect, int number, const QFont &numberFont, bool barLeft, bool barTop,
-                bool barRight, bool barBelow)
-{
-    const qreal side = rect.height();
-    if (number > 0) {
-        painter.setFont(numberFont);
-        painter.drawText(rect.adjusted(side * 0.06, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
-    }
-    const qreal half = side * barShare / 2;
-    if (barLeft)
-        painter.fillRect(QRectF(rect.left(), rect.top(), half, side), Qt::black);
-    if (barTop)
-        painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), half), Qt::black);
-    if (barRight)
-        painter.fillRect(QRectF(rect.right() - half, rect.top(), half, side), Qt::black);
-    if (barBelow)
-        painter.fillRect(QRectF(rect.left(), rect.bottom() - half, rect.width(), half), Qt::black);
-}
-
 }  // namespace
 
 void paintGrid(QPainter &painter, QPointF origin, qreal side, qreal unitsPerInch, const PrintedGrid &grid, Copy copy)
 {
     painter.save();
-    const QFont numberFont = sized({.face = "Arial"}, side * numberShare, unitsPerInch);
     const QFont letterFont = sized({.face = "Arial"}, side * letterShare, unitsPerInch);
     QFont keywordFont = letterFont;
     keywordFont.setBold(true);
@@ -109,18 +86,24 @@ void paintGrid(QPainter &painter, QPointF origin, qreal side, qreal unitsPerInch
                 painter.fillRect(rect, hatch);
             if (!square.open)
                 continue;
-            if (square.keyword)
-                painter.fillRect(rect, keywordShade);
+            // The same marks as the window's cells: the number in the corner,
+            // each bar half in this square and half in its neighbour.
+            paintCellMarks(painter, rect,
+                           {.number = square.number,
+                            .barLeft = barAt(row, column - 1, &PrintedSquare::barRight),
+                            .barTop = barAt(row - 1, column, &PrintedSquare::barBelow),
+                            .barRight = square.barRight,
+                            .barBelow = square.barBelow,
+                            .tint = square.keyword ? std::optional<QColor>(keywordShade) : std::nullopt});
             painter.setPen(line);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
-            paintMarks(painter, rect, square.number, numberFont, barAt(row, column - 1, &PrintedSquare::barRight),
-                       barAt(row - 1, column, &PrintedSquare::barBelow), square.barRight, square.barBelow);
             const QString &letter = copy == Copy::TeacherKey ? square.answer : square.given;
             if (!letter.isEmpty()) {
                 painter.setFont(square.keyword && copy == Copy::TeacherKey ? keywordFont : letterFont);
-                // A little below the middle, clear of the corner's number.
-                painter.drawText(rect.adjusted(0, side * 0.12, 0, 0), Qt::AlignCenter, letter);
+                // A little below the middle, clear of the corner's number, as
+                // in the window's cells.
+                painter.drawText(rect.adjusted(0, cornerNumberDepth(side) / 2, 0, 0), Qt::AlignCenter, letter);
             }
         }
     painter.restore();

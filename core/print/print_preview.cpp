@@ -36,6 +36,7 @@ void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
     // Which document: a choice on the preview's own tool bar.
     if (auto *bar = preview.findChild<QToolBar *>()) {
         auto *choice = new QComboBox(bar);
+        choice->setObjectName(QStringLiteral("copyChoice"));
         choice->addItem(QStringLiteral("Лист ученика"));
         choice->addItem(QStringLiteral("Ответы для учителя"));
         choice->setAccessibleName(QStringLiteral("Что печатать"));
@@ -54,7 +55,7 @@ void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
     preview.exec();
 }
 
-void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
+QAction *addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
 {
     auto *action = new QAction(QStringLiteral("Печать…"), &window);
     action->setShortcut(QKeySequence::Print);
@@ -67,6 +68,7 @@ void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)
             *made = makeQuiz();
         showPrintPreview(**made, &window);
     });
+    return action;
 }
 
 }  // namespace quiz::print

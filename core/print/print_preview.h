@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAction;
 class QWidget;
 
 namespace quiz::print {
@@ -14,7 +15,10 @@ namespace quiz::print {
 void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent);
 
 // Gives the window the print command «Печать…»: Ctrl+P, and its context
-// menu for the mouse. The quiz is made when first printed, not before.
-void addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz);
+// menu for the mouse (a window with a menu bar may put the returned action
+// there too). The quiz is made when first printed and kept, for a quiz
+// that does not change while it is shown; an editor rather calls
+// showPrintPreview with the crossword as it stands (crossword_sheet.h).
+QAction *addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz);
 
 }  // namespace quiz::print
