@@ -8,6 +8,7 @@
 #include "live_window.h"
 #include "quizfile/quiz_document.h"
 #include "widgets/cell_marks.h"
+#include "widgets/word_typing.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace quiz;
@@ -112,6 +114,14 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
         return QRect(widget->mapTo(window.get(), QPoint()), widget->size());
     };
 
+    const auto *typing = window->findChild<WordTyping *>();
+    const auto inCurrentWord = [&](const ControlSpec *control) {
+        if (!typing || !typing->currentWord())
+            return false;
+        const auto index = ControlIndex(control - program.form.controls.data());
+        const auto &cells = program.words[*typing->currentWord()].cells;
+        return std::find(cells.begin(), cells.end(), index) != cells.end();
+    };
     QRect grid;
     std::map<std::pair<int, int>, std::pair<const CellPlace *, QRect>> cells;
     std::map<std::pair<int, int>, const ControlSpec *> cellControls;
@@ -153,11 +163,9 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
         const QRect corner(rect.left() + 3, rect.top() + 3, rect.width() * 2 / 5, rect.height() / 3);
         const QRgb background = image.pixel(rect.center() + QPoint(rect.width() / 4, 0));
         QVERIFY2(anyInk(image, corner, background) == (place->clue > 0), qPrintable(where));
-        // The cell's colour, where the file gives one (and the current
-        // word's tint is not over it).
-        const ControlSpec *control = cellControls[at];
-        const QColor base = window->control(control->name)->palette().color(QPalette::Base);
-        if (control->backColor && base == QColor::fromRgb(control->backColor->rgb))
+        // The cell's colour, where the file gives one; the current word's
+        // cells are tinted over it.
+        if (const ControlSpec *control = cellControls[at]; control->backColor && !inCurrentWord(control))
             QCOMPARE(QColor(background).name(), QColor::fromRgb(control->backColor->rgb).name());
         // A bar is dark just inside the cell on the left of the edge; a plain
         // edge is light there (the box's lit side).

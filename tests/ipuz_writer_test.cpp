@@ -39,9 +39,10 @@ QByteArray exampleFile(const char *name)
 QString described(Crossword crossword)
 {
     QStringList lines{crossword.title, crossword.acrossHeading, crossword.downHeading, crossword.gradeCaption,
-                      crossword.picture,
+                      crossword.picture, crossword.freeAnswers.join(u' '),
                       QStringLiteral("%1 %2 %3 %4").arg(int(crossword.counting)).arg(crossword.caseMatters).arg(crossword.yoIsYe)
-                          .arg(crossword.width)};
+                          .arg(crossword.width)
+                          + QStringLiteral(" вариант %1").arg(crossword.freeVariant)};
     std::sort(crossword.marks.begin(), crossword.marks.end(), [](const MarkBand &a, const MarkBand &b) { return a.mark < b.mark; });
     for (const MarkBand &band : crossword.marks)
         lines << QStringLiteral("оценка %1 от %2%3").arg(band.mark).arg(band.least).arg(band.percent ? u"%" : u"");
@@ -85,6 +86,8 @@ void IpuzWriterTest::readsBackTheSame_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("word list, keyword down") << exampleFile("weather_riddles.crossword");
     QTest::newRow("ipuz, whole words") << exampleFile("seasons.ipuz");
+    QTest::newRow("word list, free-form, another variant")
+        << QStringLiteral("Название: Дом\nВариант: 2\nкошка — Мурлычет\nсобака — Лает\nкорова — Мычит\nмышь — Пищит\n").toUtf8();
     // Neighbouring answers form no words of their own, whole words counted.
     QTest::newRow("word list, keyword across, pictures")
         << QStringLiteral("Ключевое слово: кот\nНаправление: по горизонтали\nСчитать: слова\nЁ и Е: одна буква\n"

@@ -7,14 +7,25 @@
 
 #include "live_window.h"
 #include "quizfile/form_layout.h"
+#include "quizfile/picture_store.h"
 #include "quizfile/quiz_document.h"
 #include "weather_riddles.h"
+#include "widgets/fault_box.h"
 
 #include <QAbstractScrollArea>
+#include <QBuffer>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -43,6 +54,7 @@ private Q_SLOTS:
     void refusesBadFiles();
     void manyFaultsAreToldInBrief_data();
     void manyFaultsAreToldInBrief();
+    void faultBoxFitsTheScreen();
     void takesPicturesOnlyFromItsFolder_data();
     void takesPicturesOnlyFromItsFolder();
     void gradesAsTheFileSays_data();
@@ -52,6 +64,7 @@ private Q_SLOTS:
     void picturesFitBesideTheClues_data();
     void picturesFitBesideTheClues();
     void picturesKeepTheirColoursWhenSmaller();
+    void photographsStandAsTaken();
     void bottomRowFitsEveryCaption_data();
     void bottomRowFitsEveryCaption();
     void cluesAreNeverCut_data();
@@ -482,7 +495,7 @@ void QuizFileTest::refusesBadFiles_data()
         << "урок.txt, название: название длиннее 200 знаков";
     QTest::newRow("a given letter too long")
         << utf8(seasons().replace(QStringLiteral("{\"cell\": 2,"), QStringLiteral("{\"cell\": 2, \"value\": \"%1\",").arg(QString(500000, u'я'))))
-        << "урок.ipuz, клетка в строке 1, столбце 4: вписанная заранее буква длиннее 1 знаков";
+        << "урок.ipuz, клетка в строке 1, столбце 4: вписанная заранее буква — больше одного знака";
     QTest::newRow("a capital longer in small letters")
         << utf8(QStringLiteral("Ключевое слово: кот\nрак — Ходит задом.\nсон — Ночью.\nмоİст — Через реку.\n"))
         << "урок.txt, строка 4: в «моİст» буква «İ» не умещается в одну клетку: маленькой она пишется двумя знаками";
@@ -529,6 +542,31 @@ void QuizFileTest::manyFaultsAreToldInBrief()
     QVERIFY(!loaded.document);
     QCOMPARE(loaded.faults.size(), qMin<qsizetype>(badLines + 1, mostFaultsTold + 1));
     QCOMPARE(loaded.faults.last(), last);
+}
+
+void QuizFileTest::faultBoxFitsTheScreen()
+{
+    // As many faults as are told, each as long as a message gets: the box
+    // stays on the screen with its button, and its text scrolls.
+    const LoadedQuiz loaded = load(QString(QString(300, u'+') + u'\n').repeated(400).toUtf8());
+    QCOMPARE(loaded.faults.size(), mostFaultsTold + 1);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        const auto close = qScopeGuard([box] { box->accept(); });  // also when a check fails
+        seen = true;
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(box->width()).arg(box->height())));
+        auto *ok = box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+        auto *text = box->findChild<QPlainTextEdit *>();
+        QCOMPARE(text->toPlainText(), loaded.faults.join(u'\n'));
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+    });
+    showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
+    QVERIFY(seen);
 }
 
 void QuizFileTest::takesPicturesOnlyFromItsFolder_data()
@@ -764,6 +802,35 @@ void QuizFileTest::picturesKeepTheirColoursWhenSmaller()
                          qPrintable(QStringLiteral("%1 at %2, %3").arg(control.name.data()).arg(x).arg(y)));
     }
     QCOMPARE(shown, 4);
+}
+
+void QuizFileTest::photographsStandAsTaken()
+{
+    // A phone turned upright saves its picture lying, and says so in the file.
+    QTemporaryDir folder;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QImage lying(80, 60, QImage::Format_RGB32);  // red on the left, blue on the right
+    lying.fill(Qt::blue);
+    QPainter(&lying).fillRect(0, 0, 40, 60, Qt::red);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && lying.save(&buffer, "JPEG"));
+    // An Exif segment of one entry after the start marker: orientation 6,
+    // "turn a quarter clockwise to show".
+    const char exif[] = "\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0"
+                        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0" "\0\0\0\0";
+    jpeg.insert(2, QByteArray(exif, sizeof exif - 1));
+    writeFile(folder.filePath(QStringLiteral("берёза.jpg")), jpeg);
+    const LoadedQuiz loaded = load(utf8(catWords + QStringLiteral("Картинка: берёза.jpg\n")), folder.path());
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const auto &controls = loaded.document->program().form.controls;
+    const auto image = std::find_if(controls.begin(), controls.end(),
+                                    [](const ControlSpec &c) { return c.kind == ControlKind::Image; });
+    QVERIFY(image != controls.end());
+    QCOMPARE(image->width * 8, image->height * 6);
+    const QString stored = QString::fromUtf8(image->picture.data(), qsizetype(image->picture.size()));
+    const QImage standing = storedPicture(stored);
+    QCOMPARE(standing.size(), QSize(60, 80));
+    QVERIFY(qRed(standing.pixel(30, 10)) > 200 && qBlue(standing.pixel(30, 70)) > 200);  // red above blue
 }
 
 void QuizFileTest::bottomRowFitsEveryCaption_data()

@@ -4,6 +4,7 @@
 // presses keys and reads back every word's letters and where the cursor is.
 
 #include "live_window.h"
+#include "screen_reader.h"
 #include "quizfile/quiz_document.h"
 #include "widgets/cell_edit.h"
 #include "widgets/word_typing.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -141,6 +143,9 @@ private Q_SLOTS:
     void currentClueIsShownAndClickable();
     void restartClearsWhatThePupilTyped();
     void cellsTellTheirWordsClue();
+    void settingsOfBothReaders_data();
+    void settingsOfBothReaders();
+    void mistakesShownUntilChanged();
 };
 
 void TypingTest::keysFillTheGrid_data()
@@ -299,6 +304,92 @@ void TypingTest::cellsTellTheirWordsClue()
     const GridWord &seventh = *wordNamed(program, QStringLiteral("7a"));
     const QAccessibleInterface *lone = QAccessible::queryAccessibleInterface(cellOf(*window, seventh, 0));
     QCOMPARE(lone->text(QAccessible::Description), QStringLiteral("7 по горизонтали, 4 буквы: Седьмое"));
+}
+
+namespace {
+
+QByteArray fixtureText(const QString &file)
+{
+    QFile fixture(QDir(QStringLiteral(QUIZ_TYPING_FIXTURES)).filePath(file));
+    return fixture.open(QIODevice::ReadOnly) ? fixture.readAll() : QByteArray();
+}
+
+// The dense grid with these fields of this program's own added.
+QByteArray denseWith(const QByteArray &fields)
+{
+    QByteArray text = fixtureText(QStringLiteral("dense_grid.ipuz")).trimmed();
+    text.chop(1);
+    return text + ", " + fields + "}";
+}
+
+}  // namespace
+
+void TypingTest::settingsOfBothReaders_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("restart");  // the button's caption; empty: no button
+    QTest::addColumn<bool>("mistakes");
+    const QByteArray words = fixtureText(QStringLiteral("keyword_rows.crossword"));
+    QTest::addRow("word_list_defaults") << words << "a.crossword" << "Заново" << false;
+    QTest::addRow("word_list_settings") << words + QStringLiteral("Заново: Очистить\nПоказывать ошибки: да\n").toUtf8()
+                                        << "a.crossword" << "Очистить" << true;
+    QTest::addRow("word_list_no_button") << words + QStringLiteral("Заново: нет\nПоказывать ошибки: нет\n").toUtf8()
+                                         << "a.crossword" << "" << false;
+    QTest::addRow("ipuz_defaults") << denseWith("\"title\": \"x\"") << "a.ipuz" << "Заново" << false;
+    QTest::addRow("ipuz_settings")
+        << denseWith(QStringLiteral("\"org.example.crossword_quizzes:restart_caption\": \"Сначала\", "
+                                    "\"org.example.crossword_quizzes:show_mistakes\": true").toUtf8())
+        << "a.ipuz" << "Сначала" << true;
+    QTest::addRow("ipuz_no_button") << denseWith("\"org.example.crossword_quizzes:restart_caption\": \"\"") << "a.ipuz"
+                                    << "" << false;
+}
+
+void TypingTest::settingsOfBothReaders()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, fileName);
+    QFETCH(QString, restart);
+    QFETCH(bool, mistakes);
+    const LoadedQuiz loaded = loadQuizBytes(file, fileName, QDir::tempPath());
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const ControlSpec *button = program.restartControl.empty() ? nullptr : findControl(program.form, program.restartControl);
+    QCOMPARE(button ? toQString(button->caption) : QString(), restart);
+    QCOMPARE(program.showMistakes, mistakes);
+
+    const LoadedQuiz unclear = loadQuizBytes(fixtureText(QStringLiteral("keyword_rows.crossword"))
+                                                 + QStringLiteral("Показывать ошибки: иногда\n").toUtf8(),
+                                             QStringLiteral("a.crossword"), QDir::tempPath());
+    QVERIFY(!unclear.document);
+    QVERIFY2(unclear.faults.join(u'\n').contains(QStringLiteral("«да» или «нет», а не «иногда»")),
+             qPrintable(unclear.faults.join(u'\n')));
+}
+
+void TypingTest::mistakesShownUntilChanged()
+{
+    const LoadedQuiz loaded = loadQuizBytes(fixtureText(QStringLiteral("keyword_rows.crossword"))
+                                                + QStringLiteral("Показывать ошибки: да\n").toUtf8(),
+                                            QStringLiteral("a.crossword"), QDir::tempPath());
+    QVERIFY(loaded.document);
+    const QuizProgram &program = loaded.document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    const auto wrong = [&] {
+        QString marked;
+        for (const GridWord &word : program.words)
+            for (std::size_t i = 0; i < word.cells.size(); ++i)
+                marked += cellOf(*window, word, int(i))->markedWrong() ? u'x' : u'.';
+        return marked;
+    };
+    press(QStringLiteral("нзс<tab>ток"));
+    QCOMPARE(wrong(), QStringLiteral("........."));
+    click(*window, program.gradeTrigger);
+    QCOMPARE(wrong(), QStringLiteral(".x....xxx"));
+    QCOMPARE(ScreenReader::name(window->control(program.markDisplay)),
+             QStringLiteral("Оценка: %1, неверных клеток: 4").arg(shownText(*window, program.markDisplay)));
+    startAt(*window, program, QStringLiteral("1a:1"));
+    press(QStringLiteral("о"));
+    QCOMPARE(wrong(), QStringLiteral("......xxx"));
 }
 
 QTEST_MAIN(TypingTest)

@@ -21,6 +21,8 @@ packages+=(fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland
 # The printed documents are read back with poppler's tools (pdfinfo,
 # pdffonts, pdftotext, pdftoppm).
 packages+=(poppler-utils)
+# The quiz-file readers' fuzzers: clang with its libFuzzer runtime.
+packages+=(clang libclang-rt-14-dev)
 # The checks that run each program under memcheck and strace.
 packages+=(valgrind strace)
 # The Debian package, its dependency list and its menu entries.

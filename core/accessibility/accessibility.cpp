@@ -22,6 +22,7 @@ void attachAccessibility(QuizWindow &window, std::u16string_view title, const st
     QWidget *display = window.control(wiring->markDisplay);
     display->setAccessibleName(markName(window.text(wiring->markDisplay)));
     auto *notifier = new MarkNotifier(display);
+    QObject::connect(&window, &QuizWindow::mistakesShown, notifier, &MarkNotifier::tellMistakes);
     QObject::connect(&window, &QuizWindow::markShown, notifier,
                      [notifier, shownOn = wiring->markDisplay](ControlIndex display, const QString &mark) {
                          if (display == shownOn)

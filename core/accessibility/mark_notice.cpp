@@ -61,7 +61,8 @@ MarkNotifier::~MarkNotifier()
 
 void MarkNotifier::announce(const QString &shown)
 {
-    const QString name = markName(shown);
+    const QString name = markName(shown, mistakes_);
+    mistakes_ = -1;
     if (display_->accessibleName() != name) {
         display_->setAccessibleName(name);  // raises NameChanged
     } else {

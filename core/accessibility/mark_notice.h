@@ -21,10 +21,13 @@ public:
     // the same as before: the pupil graded once more and hears it without
     // moving the focus.
     void announce(const QString &shown);
+    // The next announcement also says how many cells were marked wrong.
+    void tellMistakes(int count) { mistakes_ = count; }
 
 private:
     QWidget *display_;
     QAccessible::Id notice_ = 0;  // registered with the first announcement
+    int mistakes_ = -1;           // -1: none to tell
 };
 
 }  // namespace quiz

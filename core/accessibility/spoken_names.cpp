@@ -43,10 +43,15 @@ QString wordDescription(const GridWord &word)
     return said;
 }
 
-QString markName(const QString &shown)
+QString markName(const QString &shown, int mistakes)
 {
     const QString mark = shown.simplified();
-    return mark.isEmpty() ? QStringLiteral("Оценка") : QStringLiteral("Оценка: ") + mark;
+    QString name = mark.isEmpty() ? QStringLiteral("Оценка") : QStringLiteral("Оценка: ") + mark;
+    if (mistakes == 0)
+        name += QStringLiteral(", ошибок нет");
+    else if (mistakes > 0)
+        name += QStringLiteral(", неверных клеток: %1").arg(mistakes);
+    return name;
 }
 
 QString captionOr(std::u16string_view caption, const QString &fallback)

@@ -14,7 +14,9 @@ QString cellName(const CellPlace &place);
 // A word as its cells describe it: "2 по горизонтали, 5 букв: Урок пения".
 QString wordDescription(const GridWord &word);
 // The mark display: "Оценка", or "Оценка: 4" once it shows a mark.
-QString markName(const QString &shown);
+// With the number of cells marked wrong, where they are: "Оценка: 3,
+// неверных клеток: 4".
+QString markName(const QString &shown, int mistakes = -1);
 // A control's caption as a name, or the fallback where it has none.
 QString captionOr(std::u16string_view caption, const QString &fallback);
 

@@ -7,10 +7,22 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace quiz {
 
 void gradeWindow(QuizWindow &window, const Wiring &wiring, const QuizProgram &program)
 {
+    if (program.showMistakes) {
+        // Each wrong cell once, though two words count it.
+        std::vector<ControlIndex> wrong;
+        for (const KeyedCell &check : wiring.answerKey)
+            if (!window.matches(check.cell, check.expected, program.scoring.comparison)
+                && std::find(wrong.begin(), wrong.end(), check.cell) == wrong.end())
+                wrong.push_back(check.cell);
+        window.showMistakes(wrong);
+    }
     if (const GradingResult result = gradeAnswers(wiring.answerKey, program.gradeScale, window, program.scoring);
         result.mark)
         window.showMark(wiring.markDisplay, *result.mark);

@@ -70,6 +70,11 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program,
 // (command_line.h); other command-line arguments are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
 
+// The toolkit started as for every program of this project (platform,
+// session bus, look, the toolkit's texts in Russian); then body shows its
+// windows and runs the event loop, and its status is returned.
+int runInToolkit(int argc, char **argv, const std::function<int()> &body);
+
 struct CommandLine;
 // Whether the command line asks for PDF documents instead of a window.
 bool wantsPdf(const CommandLine &line);

@@ -65,8 +65,7 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
 }
 
-int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose,
-                     const std::function<void(QuizWindow &)> &prepare)
+int runInToolkit(int argc, char **argv, const std::function<int()> &body)
 {
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
@@ -86,12 +85,19 @@ int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()>
     if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkitTexts);
+    return body();
+}
 
-    const ChosenProgram chosen = choose();
-    if (const int *status = std::get_if<int>(&chosen))
-        return *status;
-    const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen), prepare);
-    return app.exec();
+int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose,
+                     const std::function<void(QuizWindow &)> &prepare)
+{
+    return runInToolkit(argc, argv, [&choose, &prepare] {
+        const ChosenProgram chosen = choose();
+        if (const int *status = std::get_if<int>(&chosen))
+            return *status;
+        const std::unique_ptr<QuizWindow> window = showProgram(*std::get<const QuizProgram *>(chosen), prepare);
+        return QApplication::exec();
+    });
 }
 
 }  // namespace quiz

@@ -7,7 +7,7 @@
 #include "quizfile/picture_check.h"
 #include "quizfile/quiz_document.h"
 
-#include <QImageReader>
+#include <QDeadlineTimer>
 
 namespace quiz::print {
 
@@ -23,15 +23,15 @@ QImage readPicture(const QString &folder, const QString &name)
 {
     quizfile::FileFaults faults;
     const std::optional<quizfile::CheckedPicture> checked =
-        name.isEmpty() ? std::nullopt : quizfile::checkPicture(name, folder, {}, faults);
+        name.isEmpty() ? std::nullopt
+                       : quizfile::checkPicture(name, folder, {}, QDeadlineTimer(quizfile::pictureDecodeBudget), faults);
     if (!checked)
         return {};
-    QImageReader reader(checked->path);
-    reader.setAutoTransform(true);
-    const QSize size = checked->size;
-    if (std::max(size.width(), size.height()) > largestPrintedPixels)
-        reader.setScaledSize(size.scaled(largestPrintedPixels, largestPrintedPixels, Qt::KeepAspectRatio));
-    return reader.read();
+    const QImage &image = checked->image;  // decoded by the check, in true colour
+    if (std::max(image.width(), image.height()) <= largestPrintedPixels)
+        return image;
+    return image.scaled(image.size().scaled(largestPrintedPixels, largestPrintedPixels, Qt::KeepAspectRatio),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 PrintedGrid gridOf(const quizfile::Crossword &crossword)

@@ -6,6 +6,7 @@
 #include "quizfile/file_fault.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -78,6 +79,11 @@ struct Crossword {
     QString picture;           // for the whole quiz; empty: none
     bool caseMatters = false;  // a pupil with Caps Lock on is not wrong
     bool yoIsYe = false;       // ё and е are different letters
+    // A grid laid out from a word list without a keyword: the layout's
+    // variant (from 1; 0 for any other grid) and the answers in the order
+    // they were laid out in, which together give the same grid again.
+    int freeVariant = 0;
+    QStringList freeAnswers;
     // What the teacher is told of the file without its being refused, such
     // as a word that has no clue.
     FileFaults remarks;

@@ -66,6 +66,17 @@ QString linePlace(int line, int column)
                       : QStringLiteral("строка %1").arg(line);
 }
 
+int placeLine(const QString &place)
+{
+    const QString prefix = QStringLiteral("строка ");
+    if (!place.startsWith(prefix))
+        return 0;
+    qsizetype end = prefix.size();
+    while (end < place.size() && place.at(end).isDigit())
+        ++end;
+    return place.mid(prefix.size(), end - prefix.size()).toInt();
+}
+
 QString cellPlace(int row, int column)
 {
     return QStringLiteral("клетка в строке %1, столбце %2").arg(row).arg(column);

@@ -30,6 +30,7 @@ inline constexpr qsizetype mostFaultsTold = 20;
 QStringList faultMessages(const QString &fileName, const FileFaults &faults);
 
 QString linePlace(int line, int column = 0);
+int placeLine(const QString &place);  // the line a linePlace names; 0 for any other place
 QString cellPlace(int row, int column);  // both counted from 1
 QString cluePlace(int number, bool across);
 

@@ -507,6 +507,9 @@ private:
         crossword_.picture = root_[extension("picture")].toString();
         crossword_.caseMatters = root_[extension("case_matters")].toBool(false);
         crossword_.yoIsYe = root_[extension("yo_is_ye")].toBool(false);
+        crossword_.freeVariant = std::max(0, root_[extension("free_variant")].toInt(0));
+        for (const QJsonValue &answer : root_[extension("free_answers")].toArray())
+            crossword_.freeAnswers << answer.toString();
         // Headings of the clue lists, kept here so that the lists' own keys
         // stay the plain Across and Down every reader knows.
         for (auto [name, heading] : {std::pair{"across_heading", &crossword_.acrossHeading},

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <set>
 
@@ -42,7 +43,7 @@ class IpuzWriter {
 public:
     explicit IpuzWriter(const Crossword &crossword) : crossword_(crossword), steps_(wordSteps(crossword)) {}
 
-    QByteArray write(const QJsonObject &more)
+    QByteArray write()
     {
         out_ += "{\n";
         field("version", "\"http://ipuz.org/v2\"");
@@ -54,9 +55,7 @@ public:
         grid("puzzle", [this](int row, int column) { return puzzleCell(row, column); });
         grid("solution", [this](int row, int column) { return solutionCell(row, column); });
         clues();
-        QJsonObject settings = this->settings();
-        for (auto it = more.begin(); it != more.end(); ++it)
-            settings.insert(it.key(), it.value());
+        const QJsonObject settings = this->settings();
         for (auto it = settings.begin(); it != settings.end(); ++it)
             field(QString::fromLatin1(extensionPrefix) + it.key(), json(it.value()));
         out_.chop(2);  // the last field's comma
@@ -176,6 +175,10 @@ private:
             settings.insert(QStringLiteral("case_matters"), true);
         if (crossword_.yoIsYe)
             settings.insert(QStringLiteral("yo_is_ye"), true);
+        if (crossword_.freeVariant > 0) {
+            settings.insert(QStringLiteral("free_variant"), crossword_.freeVariant);
+            settings.insert(QStringLiteral("free_answers"), QJsonArray::fromStringList(crossword_.freeAnswers));
+        }
         if (crossword_.acrossHeading != defaults.acrossHeading)
             settings.insert(QStringLiteral("across_heading"), html(crossword_.acrossHeading));
         if (crossword_.downHeading != defaults.downHeading)
@@ -190,9 +193,9 @@ private:
 
 }  // namespace
 
-QByteArray writeIpuz(const Crossword &crossword, const QJsonObject &more)
+QByteArray writeIpuz(const Crossword &crossword)
 {
-    return IpuzWriter(crossword).write(more);
+    return IpuzWriter(crossword).write();
 }
 
 }  // namespace quiz::quizfile

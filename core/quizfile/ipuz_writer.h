@@ -12,13 +12,9 @@
 #include "quizfile/crossword.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 
 namespace quiz::quizfile {
 
-// more: further fields of this project, named without the prefix (what an
-// editor keeps to edit the quiz again); written with the settings, in the
-// order of their names.
-QByteArray writeIpuz(const Crossword &crossword, const QJsonObject &more = {});
+QByteArray writeIpuz(const Crossword &crossword);
 
 }  // namespace quiz::quizfile

@@ -1,7 +1,6 @@
 #include "quizfile/picture_check.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,16 +14,13 @@ namespace {
 // ends there instead of holding up the program.
 class BudgetedFile : public QFile {
 public:
-    BudgetedFile(const QString &path, std::chrono::milliseconds budget) : QFile(path), budget_(budget)
-    {
-        timer_.start();
-    }
+    BudgetedFile(const QString &path, const QDeadlineTimer &deadline) : QFile(path), deadline_(deadline) {}
     bool overBudget() const { return overBudget_; }
 
 protected:
     qint64 readData(char *data, qint64 size) override
     {
-        if (timer_.hasExpired(budget_.count())) {
+        if (deadline_.hasExpired()) {
             overBudget_ = true;
             return -1;
         }
@@ -32,8 +28,7 @@ protected:
     }
 
 private:
-    std::chrono::milliseconds budget_;
-    QElapsedTimer timer_;
+    QDeadlineTimer deadline_;
     bool overBudget_ = false;
 };
 
@@ -56,7 +51,7 @@ QImage trueColour(const QImage &image)
 }  // namespace
 
 std::optional<CheckedPicture> checkPicture(const QString &name, const QString &folder, const QString &place,
-                                           FileFaults &faults)
+                                           const QDeadlineTimer &deadline, FileFaults &faults)
 {
     const auto fault = [&](const QString &what) {
         faults.push_back({place, QStringLiteral("картинка «%1»: %2").arg(name, what)});
@@ -76,13 +71,14 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     if (!file.canonicalFilePath().startsWith(home))
         return fault(outside);
 
-    BudgetedFile device(file.absoluteFilePath(), pictureDecodeBudget);
+    BudgetedFile device(file.absoluteFilePath(), deadline);
     // Unbuffered: the budget is looked at on each of the decoder's reads.
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fault(QStringLiteral("файл не читается"));
     const QByteArray head = device.peek(32);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);  // a PNG named .svg is still a PNG
+    reader.setAutoTransform(true);            // a phone's photograph stands as it was taken
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return fault(QStringLiteral("это не картинка PNG или JPEG"));
@@ -112,14 +108,17 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
         reader.setScaledSize(shown);
     QImage image = reader.read();
     if (device.overBudget())
-        return fault(QStringLiteral("картинка читается дольше %1 с: она испорчена или устроена так, что её не показать")
+        return fault(QStringLiteral("картинка читается слишком долго (все картинки кроссворда — не дольше %1 с): она "
+                                    "испорчена или устроена так, что её не показать")
                          .arg(pictureDecodeBudget.count() / 1000));
     if (image.isNull())
         return fault(QStringLiteral("картинка испорчена"));
+    // Sizes so far are the file's; a photograph taken upright comes out turned.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     image = trueColour(image);
-    if (image.size() != shown)
-        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return CheckedPicture{file.absoluteFilePath(), size, image};
+    if (image.size() != (turned ? shown.transposed() : shown))
+        image = image.scaled(turned ? shown.transposed() : shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return CheckedPicture{file.absoluteFilePath(), turned ? size.transposed() : size, image};
 }
 
 }  // namespace quiz::quizfile

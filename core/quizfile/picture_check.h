@@ -7,6 +7,7 @@
 
 #include "quizfile/file_fault.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,11 +30,13 @@ inline constexpr int largestPictureSide = 10000;
 inline constexpr int pictureAllocationLimitMegabytes = 64;
 // Enough for the largest picture slot at three times the usual pixel density.
 inline constexpr int largestShownSide = 1440;
-// A picture that takes longer to decode is refused: a hostile file can make
-// a small one cost minutes.
+// The time all the pictures of a quiz may take to decode; the picture that
+// runs over it is refused: a hostile file can make a small one cost minutes.
 inline constexpr std::chrono::milliseconds pictureDecodeBudget{3000};
 
+// The picture named in the quiz file, decoded before the deadline, or
+// nothing and a fault.
 std::optional<CheckedPicture> checkPicture(const QString &name, const QString &folder, const QString &place,
-                                           FileFaults &faults);
+                                           const QDeadlineTimer &deadline, FileFaults &faults);
 
 }  // namespace quiz::quizfile

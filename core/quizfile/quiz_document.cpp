@@ -7,6 +7,7 @@
 #include "quizfile/text_decoding.h"
 #include "quizfile/word_list_reader.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,17 +81,26 @@ Crossword readCrossword(const QString &fileName, const QString &text, FileFaults
 
 std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QString &folder, FileFaults &faults)
 {
+    // Counted before any is decoded, and all decoded within one budget, so
+    // that many pictures cost no more time than one slow one.
+    std::size_t named = crossword.picture.isEmpty() ? 0 : 1;
+    for (const Clue &clue : crossword.clues)
+        named += clue.picture.isEmpty() ? 0 : 1;
+    if (named > largestPictureCount) {
+        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
+                                  .arg(largestPictureCount)});
+        return {};
+    }
+    const QDeadlineTimer deadline(pictureDecodeBudget);
     std::vector<ShownPicture> pictures;
     if (!crossword.picture.isEmpty())
-        if (const auto picture = checkPicture(crossword.picture, folder, {}, faults))
+        if (const auto picture = checkPicture(crossword.picture, folder, {}, deadline, faults))
             pictures.push_back({*picture, {}});
     for (const Clue &clue : crossword.clues)
         if (!clue.picture.isEmpty())
-            if (const auto picture = checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), faults))
+            if (const auto picture =
+                    checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), deadline, faults))
                 pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});
-    if (pictures.size() > largestPictureCount)
-        faults.push_back({{}, QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится")
-                                  .arg(largestPictureCount)});
     return pictures;
 }
 
@@ -126,7 +136,8 @@ void checkTexts(const Crossword &crossword, FileFaults &faults)
         if (const qsizetype at = forbiddenCharacterAt(text); at >= 0)
             faults.push_back({place, QStringLiteral("в тексте %1").arg(forbiddenCharacterName(text.at(at)))});
         else if (text.size() > longest)
-            faults.push_back({place, QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
+            faults.push_back({place, longest == 1 ? QStringLiteral("%1 — больше одного знака").arg(what)
+                                                  : QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
     };
     const QString picture = QStringLiteral("имя картинки");
     check(crossword.title, QStringLiteral("название"), longestTitle, QStringLiteral("название"));
@@ -203,6 +214,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
         loaded.remarks.clear();
     }
     loaded.faults = faultMessages(fileName, faults);
+    loaded.found = std::move(faults);
     return loaded;
 }
 
@@ -211,10 +223,10 @@ LoadedQuiz loadQuizFile(const QString &path)
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}};
+        return {nullptr, {QStringLiteral("%1: файл не открывается").arg(info.fileName().isEmpty() ? path : info.fileName())}, {}};
     if (file.size() > largestFileBytes)
         return {nullptr, faultMessages(info.fileName(), {{{}, QStringLiteral("файл больше %1 КБ: это не кроссворд")
-                                                                   .arg(largestFileBytes / 1024)}})};
+                                                                   .arg(largestFileBytes / 1024)}}), {}};
     return loadQuizBytes(file.readAll(), info.fileName(), info.absolutePath());
 }
 

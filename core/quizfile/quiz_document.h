@@ -10,8 +10,8 @@
 
 #include "model/quiz_program.h"
 #include "quizfile/crossword.h"
+#include "quizfile/file_fault.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QImage;
 
 namespace quiz::quizfile {
 
@@ -57,6 +59,7 @@ private:
 struct LoadedQuiz {
     std::unique_ptr<QuizDocument> document;  // null when the file has faults
     QStringList faults;                      // in Russian, each naming the file and the place
+    FileFaults found;                        // the same faults, their places apart
     QStringList remarks;                     // the same, for what does not stop the quiz
     Crossword crossword;                     // as read, for writing it anew; empty with faults
 };

@@ -35,7 +35,7 @@ bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> ma
 DecodedText strictly(QStringDecoder::Encoding encoding, QByteArrayView bytes)
 {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    DecodedText decoded{decoder.decode(bytes), {}};
+    DecodedText decoded{decoder.decode(bytes), {}, {}};
     if (decoder.hasError())
         decoded.fault = QStringLiteral("текст испорчен: в нём есть байты, которые не складываются в буквы");
     return decoded;

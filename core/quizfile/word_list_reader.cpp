@@ -261,6 +261,9 @@ private:
         for (const KeywordAnswer &answer : answers_)
             placed.push_back({.word = answer.word, .clue = answer.clue, .picture = answer.picture});
         const FreeLayout layout = layOutFreeCrossword(crossword_, std::move(placed), variant_);
+        crossword_.freeVariant = variant_;
+        for (const KeywordAnswer &answer : answers_)
+            crossword_.freeAnswers << answer.word;
         for (int i : layout.lonely)
             fault(answerLines_[std::size_t(i)], QStringLiteral("ответ «%1» не пересекается с другими: у него нет с ними общих букв")
                                                     .arg(answers_[std::size_t(i)].word));

@@ -22,9 +22,32 @@ void CellEdit::clearLetter()
     setText(place().clueInCell ? toQString(spec_.text) : QString());
 }
 
+void CellEdit::markWrong()
+{
+    if (!watched_) {
+        watched_ = true;
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (wrong_) {
+                wrong_ = false;
+                update();
+            }
+        });
+    }
+    wrong_ = true;
+    update();
+}
+
 void CellEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    if (wrong_) {
+        // Struck through in red, corner to corner: seen in grey too.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0xD0, 0x00, 0x00), qMax(2.0, height() / 14.0), Qt::SolidLine, Qt::RoundCap));
+        const QRectF box = QRectF(rect()).adjusted(height() / 6.0, height() / 6.0, -height() / 6.0, -height() / 6.0);
+        painter.drawLine(box.bottomLeft(), box.topRight());
+    }
     const CellPlace &at = place();
     const bool numbered = at.cornerNumber && at.clue > 0;
     if (!numbered && !at.barLeft && !at.barTop && !at.barRight && !at.barBelow)

@@ -24,6 +24,9 @@ public:
     // Takes the pupil's letter out: the cell is empty again, or shows its
     // clue number again where it started with one.
     void clearLetter();
+    // Marks the cell wrong after a grading, until its text changes.
+    void markWrong();
+    bool markedWrong() const { return wrong_; }
 
 protected:
     // The box and its letter, then the marks over them.
@@ -33,6 +36,8 @@ protected:
 
 private:
     const ControlSpec &spec_;
+    bool wrong_ = false;
+    bool watched_ = false;  // a change of the text takes the mark away
 };
 
 }  // namespace quiz

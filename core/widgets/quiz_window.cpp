@@ -1,5 +1,6 @@
 #include "widgets/quiz_window.h"
 
+#include "widgets/cell_edit.h"
 #include "widgets/controls.h"
 #include "widgets/look.h"
 #include "widgets/picture_view.h"
@@ -154,6 +155,14 @@ void QuizWindow::setText(ControlIndex index, std::u16string_view text)
 void QuizWindow::setText(std::string_view name, std::u16string_view text)
 {
     setText(indexOf(form_, name).value_or(widgets_.size()), text);
+}
+
+void QuizWindow::showMistakes(std::span<const ControlIndex> cells)
+{
+    for (const ControlIndex cell : cells)
+        if (auto *edit = qobject_cast<CellEdit *>(control(cell)))
+            edit->markWrong();
+    Q_EMIT mistakesShown(int(cells.size()));
 }
 
 void QuizWindow::showMark(ControlIndex display, std::u16string_view mark)

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,12 +48,17 @@ public:
     /// Shows the mark on the display (a Label or TextBox), and says so with
     /// markShown, even when the display already showed that mark.
     void showMark(ControlIndex display, std::u16string_view mark);
+    /// Marks these cells wrong until the pupil changes them, and says how
+    /// many with mistakesShown.
+    void showMistakes(std::span<const ControlIndex> cells);
 
 Q_SIGNALS:
     // A CommandButton or Image was clicked.
     void clicked(quiz::ControlIndex control);
     // The display now shows this mark.
     void markShown(quiz::ControlIndex display, const QString &mark);
+    // So many cells were marked wrong; the mark that follows goes with it.
+    void mistakesShown(int count);
 
 private:
     void buildChildren(std::string_view parentName, QWidget *parentWidget);

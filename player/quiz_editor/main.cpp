@@ -1,0 +1,36 @@
+// The crossword editor: a teacher types the answers and clues, the program
+// lays the grid out, shows the quiz as the pupil will see it and saves it as
+// a file the quiz player opens. Started with a file, it opens that file.
+
+#include "editor_window.h"
+
+#include "host/command_line.h"
+#include "host/host.h"
+#include "quizfile/picture_check.h"
+
+#include <QApplication>
+#include <QImageReader>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    using namespace quiz;
+    const CommandLine line = readCommandLine(
+        argc, argv, QStringLiteral("Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
+        true);
+    if (line.exitStatus)
+        return *line.exitStatus;
+    if (line.check || line.convert || line.files.size() > 1) {
+        std::fprintf(stderr, "quiz_editor: give at most one quiz file to open; --check and --convert are quiz_player's\n");
+        return 2;
+    }
+    QImageReader::setAllocationLimit(quizfile::pictureAllocationLimitMegabytes);
+    return runInToolkit(argc, argv, [&line] {
+        editor::EditorWindow window;
+        window.show();
+        if (!line.files.isEmpty())
+            window.openFile(line.files.front());
+        return QApplication::exec();
+    });
+}
