@@ -40,6 +40,28 @@ int bytesPerPixel(const QByteArray &format, const QByteArray &head)
     return format == "png" && head.size() > 24 && head.at(24) == 16 ? 8 : 4;
 }
 
+// How many scans a JPEG file holds, counted up to one more than the most
+// accepted: each starts with the marker FF DA, which entropy-coded data
+// never holds (a byte FF there is followed by 00 or a restart marker).
+int jpegScans(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int scans = 0;
+    char previous = 0;
+    while (scans <= mostJpegScans) {
+        const QByteArray chunk = file.read(1 << 16);
+        if (chunk.isEmpty())
+            break;
+        for (const char byte : chunk) {
+            scans += previous == '\xFF' && byte == '\xDA' ? 1 : 0;
+            previous = byte;
+        }
+    }
+    return scans;
+}
+
 // In true colour, so that smooth scaling blends colours instead of picking
 // palette entries (a two-colour palette turns into dot noise otherwise).
 QImage trueColour(const QImage &image)
@@ -71,6 +93,11 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     if (!file.canonicalFilePath().startsWith(home))
         return fault(outside);
 
+    const QString tooSlow = QStringLiteral("картинка читается слишком долго (все картинки кроссворда — не дольше %1 с): "
+                                           "она испорчена или устроена так, что её не показать")
+                                .arg(pictureDecodeBudget.count() / 1000);
+    if (deadline.hasExpired())
+        return fault(tooSlow);
     BudgetedFile device(file.absoluteFilePath(), deadline);
     // Unbuffered: the budget is looked at on each of the decoder's reads.
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -82,6 +109,13 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg")
         return fault(QStringLiteral("это не картинка PNG или JPEG"));
+    // Each scan of a progressive JPEG costs a pass over the whole picture,
+    // however few bytes it takes: a small file of thousands is refused
+    // before it is decoded. Encoders write about ten.
+    if (format == "jpeg" && jpegScans(file.absoluteFilePath()) > mostJpegScans)
+        return fault(QStringLiteral("в JPEG больше %1 проходов (progressive scans): такую картинку читать слишком долго, "
+                                    "сохраните её заново обычным JPEG")
+                         .arg(mostJpegScans));
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return fault(QStringLiteral("картинка испорчена"));
@@ -108,9 +142,7 @@ std::optional<CheckedPicture> checkPicture(const QString &name, const QString &f
         reader.setScaledSize(shown);
     QImage image = reader.read();
     if (device.overBudget())
-        return fault(QStringLiteral("картинка читается слишком долго (все картинки кроссворда — не дольше %1 с): она "
-                                    "испорчена или устроена так, что её не показать")
-                         .arg(pictureDecodeBudget.count() / 1000));
+        return fault(tooSlow);
     if (image.isNull())
         return fault(QStringLiteral("картинка испорчена"));
     // Sizes so far are the file's; a photograph taken upright comes out turned.

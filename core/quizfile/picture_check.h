@@ -30,9 +30,12 @@ inline constexpr int largestPictureSide = 10000;
 inline constexpr int pictureAllocationLimitMegabytes = 64;
 // Enough for the largest picture slot at three times the usual pixel density.
 inline constexpr int largestShownSide = 1440;
-// The time all the pictures of a quiz may take to decode; the picture that
-// runs over it is refused: a hostile file can make a small one cost minutes.
-inline constexpr std::chrono::milliseconds pictureDecodeBudget{3000};
+// The time all the pictures of a quiz may take to decode, ten phone photos'
+// worth on a slow machine; the picture that runs over it is refused: a
+// hostile file can make a small one cost minutes.
+inline constexpr std::chrono::milliseconds pictureDecodeBudget{10000};
+// The most scans a progressive JPEG may have.
+inline constexpr int mostJpegScans = 100;
 
 // The picture named in the quiz file, decoded before the deadline, or
 // nothing and a fault.

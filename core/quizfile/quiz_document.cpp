@@ -96,8 +96,9 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
     if (!crossword.picture.isEmpty())
         if (const auto picture = checkPicture(crossword.picture, folder, {}, deadline, faults))
             pictures.push_back({*picture, {}});
+    // Once the budget is spent, one message says so.
     for (const Clue &clue : crossword.clues)
-        if (!clue.picture.isEmpty())
+        if (!clue.picture.isEmpty() && !(deadline.hasExpired() && !faults.empty()))
             if (const auto picture =
                     checkPicture(clue.picture, folder, cluePlace(clue.number, clue.across), deadline, faults))
                 pictures.push_back({*picture, QStringLiteral("К вопросу %1").arg(clue.number)});

@@ -431,7 +431,7 @@ const BuiltQuiz &EditorWindow::built()
 void EditorWindow::rebuild()
 {
     rebuildSoon_.stop();
-    built_ = buildQuiz(document_.draft(), pictures_.path());
+    built_ = buildQuiz(document_.draft(), pictures_.path(), !isWordListName(path_));
     builtCurrent_ = true;
     // The preview keeps the document; the crossword stays here for saving.
     if (built_.quiz.document)
@@ -600,6 +600,12 @@ bool EditorWindow::openFile(const QString &path)
     path_ = QFileInfo(path).absoluteFilePath();
     document_.reset(draft);
     updateTitle();
+    // A grid this editor cannot lay out the same way is laid out anew:
+    // the teacher should know before saving over the file.
+    if (draft.kind == DraftKind::FreeForm && loaded.crossword.freeVariant == 0)
+        tell(programName, QStringLiteral("Сетка этого файла построена заново как свободный кроссворд: слова и "
+                                         "вопросы те же, расположение — другое. Если сохранить файл, сетка "
+                                         "в нём тоже станет новой."));
     return true;
 }
 
@@ -653,7 +659,10 @@ bool EditorWindow::saveTo(const QString &path)
         tell(QStringLiteral("Кроссворд не сохранён"), error);
         return false;
     }
+    const bool formatChanged = isWordListName(path_) != isWordListName(path);
     path_ = QFileInfo(path).absoluteFilePath();
+    if (formatChanged)
+        rebuild();  // the preview as the new file's format shows it
     document_.history().setClean();
     updateTitle();
     statusBar()->showMessage(QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path_)), 5000);
@@ -671,9 +680,12 @@ void EditorWindow::tryAsPupil()
     // A file in the picture folder, beside the pictures it names, opened
     // by the quiz player itself: the pupil's window, with nothing of the
     // editor's around it.
-    const QString file = QDir(pictures_.path()).filePath(QStringLiteral("проверка.ipuz"));
+    const bool wordList = isWordListName(path_);
+    const QString file =
+        QDir(pictures_.path()).filePath(wordList ? QStringLiteral("проверка.crossword") : QStringLiteral("проверка.ipuz"));
     const QString player = playerProgram();
-    QString error = saveFileWhole(file, writeIpuz(quiz.quiz.crossword));
+    QString error =
+        saveFileWhole(file, wordList ? wordListOf(document_.draft()).text.toUtf8() : writeIpuz(quiz.quiz.crossword));
     if (error.isEmpty() && (player.isEmpty() || !QProcess::startDetached(player, {file})))
         error = QStringLiteral("программа «Кроссворд из файла» (quiz_player) не запускается");
     if (!error.isEmpty())

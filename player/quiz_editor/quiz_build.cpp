@@ -1,5 +1,7 @@
 #include "quiz_build.h"
 
+#include "quizfile/ipuz_writer.h"
+
 namespace quiz::editor {
 
 using namespace quiz::quizfile;
@@ -84,7 +86,7 @@ WordListText wordListOf(const QuizDraft &draft)
     return list;
 }
 
-BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder)
+BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder, bool asIpuz)
 {
     if (draft.kind == DraftKind::Keyword && draft.keyword.trimmed().isEmpty())
         return {{}, {{-1, DraftField::Keyword, QStringLiteral("впишите его: в таблице появится строка на каждую его букву")}}};
@@ -114,6 +116,12 @@ BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder)
         std::erase_if(built.faults, [](const DraftFault &fault) {
             return fault.field == DraftField::Keyword && fault.what.contains(QStringLiteral("нужен ответ на каждую букву"));
         });
+    if (asIpuz && built.faults.empty()) {
+        LoadedQuiz written = loadQuizBytes(writeIpuz(built.quiz.crossword), QStringLiteral("ipuz"), pictureFolder);
+        for (const QString &fault : written.faults)  // none, unless the writer lost something
+            built.faults.push_back({-1, DraftField::Whole, fault});
+        built.quiz.document = std::move(written.document);
+    }
     return built;
 }
 

@@ -38,7 +38,10 @@ struct BuiltQuiz {
     std::vector<DraftFault> faults;
 };
 
-// pictureFolder: where the draft's picture names are.
-BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder);
+// pictureFolder: where the draft's picture names are. asIpuz: the quiz as
+// the ipuz file written from it shows, which the player lays out otherwise
+// than a word list (clue numbers in the cells' corners, bars between
+// answers); else as the word list.
+BuiltQuiz buildQuiz(const QuizDraft &draft, const QString &pictureFolder, bool asIpuz = true);
 
 }  // namespace quiz::editor

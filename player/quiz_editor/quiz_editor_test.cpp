@@ -32,6 +32,7 @@ private Q_SLOTS:
     void typedRowsShowInThePreview();
     void savedQuizReopensTheSame_data();
     void savedQuizReopensTheSame();
+    void foreignGridIsLaidOutAnew();
     void typingUndoesAsOneStep();
     void anotherVariantLaysTheWordsOutAnew();
     void asksBeforeLosingChanges_data();
@@ -186,6 +187,22 @@ void QuizEditorTest::savedQuizReopensTheSame()
     const QByteArray first = contents(path);
     QVERIFY(reopened.window.saveTo(path));
     QCOMPARE(contents(path), first);
+}
+
+void QuizEditorTest::foreignGridIsLaidOutAnew()
+{
+    // A grid made elsewhere: its words and clues come in, the teacher is told
+    // that the grid will not.
+    QuietEditor editor;
+    QVERIFY(editor.window.openFile(QStringLiteral(QUIZ_EXAMPLES_DIR "/seasons.ipuz")));
+    const QuizDraft &draft = editor.window.document().draft();
+    QCOMPARE(draft.kind, DraftKind::FreeForm);
+    QCOMPARE(draft.rows.size(), std::size_t(4));
+    QCOMPARE(draft.rows[0].answer, QStringLiteral("зима"));
+    QCOMPARE(draft.rows[0].clue, QStringLiteral("Время года, когда идёт снег."));
+    QCOMPARE(editor.told.size(), 1);
+    QVERIFY(editor.told[0].contains(QStringLiteral("построена заново")));
+    QVERIFY(editor.window.built().faults.empty());
 }
 
 void QuizEditorTest::typingUndoesAsOneStep()

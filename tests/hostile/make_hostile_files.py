@@ -67,10 +67,20 @@ def main():
         return ("урок.crossword", "Картинка: %s\n%s" % (picture, KEYWORD))
 
     # A progressive JPEG whose last scan is repeated: a blink on disk, minutes to decode.
-    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "читается слишком долго", seconds=20)
+    folder = case("many_scans_jpeg", picture_quiz("снег.jpg"), 2, "больше 100 проходов")
     convert("-size", "4000x4000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG",
             os.path.join(folder, "основа.jpg"))
     many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "снег.jpg"), 40000)
+    os.remove(os.path.join(folder, "основа.jpg"))
+    # Eight of the largest with as many scans as are accepted: each is slow,
+    # all of them run over the budget that all the pictures share.
+    answers = "".join("%s — Буква %d. | туман.jpg\n" % (word, i) for i, word in enumerate(
+        ["сад", "мак", "мох", "ток", "лес", "ёжик", "кот"]))
+    folder = case("slow_pictures", ("урок.crossword", "Ключевое слово: самолёт\nКартинка: туман.jpg\n" + answers),
+                  2, "читается слишком долго", seconds=25, mebibytes=400)
+    convert("-size", "8000x8000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG",
+            os.path.join(folder, "основа.jpg"))
+    many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "туман.jpg"), 90)
     os.remove(os.path.join(folder, "основа.jpg"))
     # 16 bits a channel: 122 MiB decoded, more than the allocation limit.
     folder = case("deep_png", picture_quiz("глубокая.png"), 2, "нужно больше 64 МБ памяти")
