@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the programs answer on the command line without a display:
-#   command_line_check.sh PLAYER EXAMPLES_DIR PROGRAM...
-# every program prints its help and version and ends with 0; the player
+#   command_line_check.sh PLAYER EDITOR EXAMPLES_DIR PROGRAM...
+# every program prints its help and version and ends with 0; the editor
+# takes one file to open and no option of the player's; the player
 # checks a sound file (0) and a faulty one (2, the fault named on stdout),
 # converts a sound one to ipuz and refuses a faulty one,
 # refuses an unknown option (2), and ends with 2 and a message on stderr,
@@ -9,15 +10,15 @@
 # writes its sheet and key with --pdf and --pdf-key (0), and says so on
 # stderr when it cannot (1), leaving no half-written file.
 set -uo pipefail
-player=$1 examples=$2
-shift 2
+player=$1 editor=$2 examples=$3
+shift 3
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$scratch/out" 2>"$scratch/err"; }
 
-for program in "$player" "$@"; do
+for program in "$player" "$editor" "$@"; do
     name=$(basename "$program")
     run "$program" --help; status=$?
     [[ $status -eq 0 ]] && grep -q -- '--version' "$scratch/out" || fail "$name --help: status $status, $(head -c 300 "$scratch/out" "$scratch/err")"
@@ -40,6 +41,12 @@ run "$player" --convert "$scratch/урок.crossword" "$scratch/урок.ipuz"; 
     fail "--convert of a faulty file: status $status, $(cat "$scratch/err")"
 run "$player" --convert "$scratch/погода.ipuz"; status=$?
 [[ $status -eq 2 ]] || fail "--convert without the file to write: status $status"
+run "$editor" --check "$examples/seasons.ipuz"; status=$?
+[[ $status -eq 2 ]] && grep -q check "$scratch/err" || fail "the editor and --check: status $status"
+run "$editor" "$examples/seasons.ipuz" "$examples/pets.crossword"; status=$?
+[[ $status -eq 2 ]] || fail "the editor with two files: status $status"
+run "$editor" "$examples/seasons.ipuz"; status=$?
+[[ $status -eq 2 ]] && grep -q display "$scratch/err" || fail "the editor without a display: status $status"
 run "$player" --bogus; status=$?
 [[ $status -eq 2 ]] && grep -q bogus "$scratch/err" || fail "an unknown option: status $status"
 # Without a display the message box cannot open either; the fault is still

@@ -1,6 +1,7 @@
 // Random pupil input against every quiz window: thousands of seeded events
 // (typing any Unicode, huge pastes, editing keys, Tab, clicks anywhere,
-// grading by mouse and keyboard, resizing), and after every grading the mark
+// grading by mouse and keyboard, resizing; in a quiz file, whole words typed
+// as the cursor follows them), and after every grading the mark
 // shown must equal the one counted here from the cells with the quiz's scale
 // as a teacher reads it. A
 // screen reader listens all along: it reads the focused cell at random
@@ -11,6 +12,7 @@
 
 #include "all_programs.h"
 #include "widgets/cell_edit.h"
+#include "widgets/word_typing.h"
 #include "live_window.h"
 #include "screen_reader.h"
 #include "accessibility/spoken_names.h"
@@ -247,6 +249,35 @@ private:
         }
     }
 
+    // A pupil types a word's answer as crossword programs take it: a click
+    // on its first cell (Space where the cell's other word came up), then
+    // its letters one key each, the cursor moving on by itself.
+    void typeWord(const GridWord &word)
+    {
+        QWidget *first = window_->control(word.cells.front());
+        QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+        if (QApplication::focusWidget() != first)
+            return;  // the window is not active now: nothing can be typed
+        const auto *typing = window_->findChild<WordTyping *>();
+        if (typing && typing->currentWord() && &program_.words[*typing->currentWord()] != &word)
+            key(Qt::Key_Space);
+        for (const ControlIndex cell : word.cells) {
+            if (program_.form.controls[cell].cell->given)
+                continue;
+            const auto check = std::find_if(program_.answerKey.begin(), program_.answerKey.end(),
+                                            [&](const CellCheck &c) { return c.cell == program_.form.controls[cell].name; });
+            typeText(focus(), check == program_.answerKey.end() ? QStringLiteral("ы") : toQString(check->expected));
+        }
+        // Every letter went into its own cell of the word.
+        for (const ControlIndex cell : word.cells)
+            for (const CellCheck &check : program_.answerKey)
+                if (check.cell == program_.form.controls[cell].name && !holdsAnswer(*window_, check, Comparison::Exact))
+                    failure_ = QStringLiteral("event %1: word %2 typed, but %3 does not hold its letter")
+                                   .arg(event_)
+                                   .arg(word.number)
+                                   .arg(toQString(check.cell));
+    }
+
     void clickAnywhere()
     {
         // A resized window may have no width or height left to click in.
@@ -285,7 +316,9 @@ private:
     void step()
     {
         const int choice = random_.bounded(100);
-        if (choice < 8 && !program_.answerKey.empty()) {
+        if (choice < 4 && !program_.words.empty()) {
+            typeWord(program_.words[std::size_t(random_.bounded(int(program_.words.size())))]);
+        } else if (choice < 8 && !program_.answerKey.empty()) {
             // A diligent pupil fills graded cells correctly, so that marks
             // climb through every band during a run, however large the key.
             const int size = int(program_.answerKey.size());

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -313,16 +314,27 @@ void PrintTest::printCommand()
 void PrintTest::pdfPages_data()
 {
     QTest::addColumn<const PrintedQuiz *>("quiz");
+    QTest::addColumn<int>("pages");  // 0: more than one
     static std::deque<PrintedQuiz> quizzes;
     for (const ProgramEntry &entry : quizPrograms())
         QTest::addRow("%s", entry.name)
-            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program)));
-    const QDir examples(QStringLiteral(QUIZ_EXAMPLES_DIR));
-    for (const QString &example : examples.entryList(QDir::Files)) {
-        files_.push_back(quizfile::loadQuizFile(examples.filePath(example)));
-        QVERIFY(files_.back().document);
-        QTest::addRow("%s", qPrintable(example))
-            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(files_.back())));
+            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(*entry.program))) << 1;
+    // The examples, files as other tools write them (bars, entities, linked
+    // clues, a dense 15 x 15 grid with 140 clues), and the largest grid with
+    // 66 clues: those two go on to more pages.
+    QStringList files;
+    for (const QString &folder : {QStringLiteral(QUIZ_EXAMPLES_DIR), QStringLiteral(QUIZ_FIXTURES_DIR)})
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            files << QDir(folder).filePath(name);
+    files << QStringLiteral(QUIZ_PRINT_FIXTURES_DIR "/largest.ipuz");
+    for (const QString &file : files) {
+        files_.push_back(quizfile::loadQuizFile(file));
+        QVERIFY2(files_.back().document, qPrintable(files_.back().faults.join(u'\n')));
+        QTest::addRow("%s", qPrintable(QFileInfo(file).fileName()))
+            << static_cast<const PrintedQuiz *>(&quizzes.emplace_back(printedQuiz(files_.back())))
+            << (file.endsWith(QStringLiteral("largest.ipuz")) || file.endsWith(QStringLiteral("dense_15x15.ipuz"))
+                    ? 0
+                    : 1);
     }
 }
 
@@ -332,6 +344,7 @@ void PrintTest::pdfPages()
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("needs %1 (poppler-utils)").arg(QLatin1String(tool))));
     QFETCH(const PrintedQuiz *, quiz);
+    QFETCH(int, pages);
     const QString base = scratch_.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QStringList answers;
     for (const ClueGroup &group : quiz->groups)
@@ -347,9 +360,10 @@ void PrintTest::pdfPages()
         QCOMPARE(writePdf(*quiz, copy, pdf), QString());
 
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))),
-                 qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))), qPrintable(info));
+        const QRegularExpression a4(QStringLiteral("Page size: +595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"));
+        QVERIFY2(info.contains(a4), qPrintable(info));
+        const int printed = QRegularExpression(QStringLiteral("Pages: +(\\d+)\\n")).match(info).captured(1).toInt();
+        QVERIFY2(pages ? printed == pages : printed > 1, qPrintable(info));
 
         // Every font embedded: the "emb" column says yes on every line.
         const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
@@ -382,21 +396,27 @@ void PrintTest::pdfPages()
             QVERIFY2(body.contains(word) == (copy == Copy::TeacherKey), qPrintable(answer));
         }
 
-        // The page at 100 dpi: nothing outside the margins, and the grid's
-        // squares each a light area 7 to 12 mm a side inside dark lines.
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
-                                         QStringLiteral("-singlefile"), pdf, base});
-        const QImage page = QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-        QVERIFY(!page.isNull());
-        const double dots = 100 / 25.4;
-        const QRect inside = QRect(0, 0, page.width(), page.height())
-                                 .marginsRemoved(QMargins(int(15 * dots) - 1, int(15 * dots) - 1,
-                                                          int(15 * dots) - 1, int(15 * dots) - 1));
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (!inside.contains(x, y) && page.pixelColor(x, y).value() < 250)
-                    QFAIL(qPrintable(QStringLiteral("ink outside the margins at %1, %2").arg(x).arg(y)));
-        QCOMPARE(squaresOn(page, 7 * dots, 12 * dots), openSquares);
+        // The pages at 100 dpi: nothing outside the margins, and the grid's
+        // squares, each a light area 7 to 12 mm a side inside dark lines, all
+        // on the first page.
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf, base});
+        for (int number = 1; number <= printed; ++number) {
+            const QString name =
+                QStringLiteral("%1-%2.pgm").arg(base).arg(number, printed >= 10 ? 2 : 1, 10, QChar(u'0'));
+            const QImage page = QImage(name).convertToFormat(QImage::Format_Grayscale8);
+            QVERIFY2(!page.isNull(), qPrintable(name));
+            const double dots = 100 / 25.4;
+            const int margin = int(15 * dots) - 1;
+            const QRect inside =
+                QRect(0, 0, page.width(), page.height()).marginsRemoved(QMargins(margin, margin, margin, margin));
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (!inside.contains(x, y) && page.constScanLine(y)[x] < 250)
+                        QFAIL(qPrintable(QStringLiteral("page %1: ink outside the margins at %2, %3")
+                                             .arg(number).arg(x).arg(y)));
+            QCOMPARE(squaresOn(page, 7 * dots, 12 * dots), number == 1 ? openSquares : 0);
+        }
     }
 }
 

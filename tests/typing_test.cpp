@@ -176,6 +176,8 @@ void TypingTest::keysFillTheGrid_data()
         << "dense" << "1a:0" << "" << "аб<left><del>" << "а../.д../.../..../а./.д../..../..." << "1a:1";
     QTest::addRow("arrow_jumps_black_squares_and_turns")
         << "dense" << "4a:0" << "" << "<down>" << ".../.д../.../..../../.д../..../..." << "7a:0";
+    QTest::addRow("typing_after_an_arrow_keeps_the_word_it_reached")
+        << "dense" << "4a:0" << "" << "<down>кл" << ".../.д../.../кл../../.д.л/..../..." << "7a:2";
     QTest::addRow("arrow_up_sets_down") << "dense" << "6a:2" << "" << "<up>" << ".../.д../.../..../../.д../..../..." << "5d:0";
     QTest::addRow("arrow_at_grid_edge_stays")
         << "dense" << "1a:2" << "" << "<right>" << ".../.д../.../..../../.д../..../..." << "1a:2";

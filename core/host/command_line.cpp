@@ -26,8 +26,9 @@ void print(std::FILE *stream, const QString &text)
 
 }  // namespace
 
-CommandLine readCommandLine(int argc, char **argv, const QString &description, bool opensFiles)
+CommandLine readCommandLine(int argc, char **argv, const QString &description, FileOptions files)
 {
+    const bool opensFiles = files != FileOptions::None;
     CommandLine line;
     // The usual start with a file or none needs no parser: nothing is set
     // up that start-up does not need.
@@ -53,15 +54,19 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
     const QCommandLineOption pdfKey(QStringLiteral("pdf-key"),
                                     QStringLiteral("Write the teacher's key (the answers) as a PDF file; open no window."),
                                     QStringLiteral("OUT.pdf"));
-    parser.addOption(pdf);
-    parser.addOption(pdfKey);
+    if (files != FileOptions::OpenOnly) {
+        parser.addOption(pdf);
+        parser.addOption(pdfKey);
+    }
     const QCommandLineOption convert(
         QStringLiteral("convert"),
         QStringLiteral("Write the quiz file as an ipuz file that other crossword tools read (--convert IN OUT.ipuz), "
                        "with its pictures beside it; open no window."));
-    if (opensFiles) {
+    if (files == FileOptions::Quizzes) {
         parser.addOption(check);
         parser.addOption(convert);
+    }
+    if (opensFiles) {
         parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The quiz file to open (.ipuz or a word list)."),
                                      QStringLiteral("[file]"));
     }
@@ -78,10 +83,13 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, b
         print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), parser.errorText()));
         line.exitStatus = 2;
     }
-    line.pdf = parser.value(pdf);
-    line.pdfKey = parser.value(pdfKey);
-    if (opensFiles) {
+    if (files != FileOptions::OpenOnly) {
+        line.pdf = parser.value(pdf);
+        line.pdfKey = parser.value(pdfKey);
+    }
+    if (opensFiles)
         line.files = parser.positionalArguments();
+    if (files == FileOptions::Quizzes) {
         line.check = parser.isSet(check);
         line.convert = parser.isSet(convert);
     }

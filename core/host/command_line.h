@@ -23,9 +23,15 @@ struct CommandLine {
     std::optional<int> exitStatus;
 };
 
-// description: one line for --help. Programs that open no files ignore
-// names and unknown options, as they always have; those that do refuse
+// What a program does with files named on its command line.
+enum class FileOptions {
+    None,     // a quiz of its own: names and unknown options are ignored, as they always were
+    Quizzes,  // the quiz player: a file, --check, --convert, --pdf and --pdf-key
+    OpenOnly, // the editor: a file to open, and nothing else
+};
+
+// description: one line for --help. Programs that open files refuse
 // unknown options.
-CommandLine readCommandLine(int argc, char **argv, const QString &description, bool opensFiles = false);
+CommandLine readCommandLine(int argc, char **argv, const QString &description, FileOptions files = FileOptions::None);
 
 }  // namespace quiz

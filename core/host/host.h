@@ -70,6 +70,10 @@ std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program,
 // (command_line.h); other command-line arguments are ignored.
 int runProgram(const QuizProgram &program, int argc, char **argv);
 
+// Whether a window can open at all: on a Unix desktop only with a display
+// (or a platform chosen by hand); without one the toolkit would abort.
+bool canShowWindows();
+
 // The toolkit started as for every program of this project (platform,
 // session bus, look, the toolkit's texts in Russian); then body shows its
 // windows and runs the event loop, and its status is returned.

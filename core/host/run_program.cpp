@@ -65,6 +65,16 @@ int runProgram(const QuizProgram &program, int argc, char **argv)
     return runChosenProgram(argc, argv, [&program]() -> ChosenProgram { return &program; });
 }
 
+bool canShowWindows()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
 int runInToolkit(int argc, char **argv, const std::function<int()> &body)
 {
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,

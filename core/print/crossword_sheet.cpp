@@ -94,6 +94,8 @@ PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QString &fol
 
 PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded)
 {
+    if (!loaded.document)  // handed on elsewhere: its marks laid out anew
+        return printedQuiz(loaded.crossword, QString());
     return printedQuiz(loaded.crossword, loaded.document->program(), loaded.document->folder);
 }
 

@@ -17,7 +17,8 @@ PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram 
 // The same for a crossword being edited, its marks as the quiz file would
 // grade it: what the editor's «Печать…» shows (showPrintPreview).
 PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QString &folder);
-// The same for a quiz file as loading left it, when it loaded.
+// The same for a quiz file as loading left it, when it loaded (without its
+// pictures where its document has been handed on).
 PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded);
 
 }  // namespace quiz::print

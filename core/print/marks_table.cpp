@@ -94,7 +94,8 @@ QStringList marksTable(const QuizProgram &program)
         QStringList parts;
         for (const Range &range : ranges[band])
             parts << rangeText(range, most, unit);
-        lines << QStringLiteral("%1 — %2").arg(toQString(program.gradeScale[band].grade), parts.join(QStringLiteral(", ")));
+        const QString mark = toQString(program.gradeScale[band].grade);
+        lines << QStringLiteral("%1 — %2").arg(mark, parts.join(QStringLiteral(", ")));
     }
     return lines;
 }

@@ -24,7 +24,8 @@ constexpr qreal pictureHeight = 28.0;
 constexpr qreal squareStep = 0.25;
 constexpr qreal pictureGap = 1.5;
 
-const QString nameLine = QStringLiteral("Фамилия, имя ______________________________   Класс ________   Дата ____________");
+const QString nameLine =
+    QStringLiteral("Фамилия, имя ______________________________   Класс ________   Дата ____________");
 
 // One thing of a page, in the order they are laid: a line of text, a
 // picture, the grid or room before a part. A line keeps with the next
@@ -157,8 +158,10 @@ private:
                 }
                 const QString numbered = clue.number ? QStringLiteral("%1. %2").arg(clue.number).arg(body) : body;
                 addParagraph(numbered, text, numberIndent());
-                if (copy_ == Copy::PupilSheet && !clue.picture.isNull())
+                if (copy_ == Copy::PupilSheet && !clue.picture.isNull()) {
+                    items_.back().keepWithNext = true;  // a clue's picture starts no page of its own
                     addPicture(clue.picture, numberIndent());
+                }
             }
         }
     }
@@ -180,20 +183,29 @@ private:
         for (const QString &mark : quiz_.marks)
             addParagraph(mark, font(12), numberIndent());
 
-        // The largest square that keeps everything on one page; where none
-        // does, the largest that keeps the grid on the first.
+        // The square that takes the fewest pages, the largest of those: all
+        // on one page where any square allows it, the grid always on the
+        // first.
         const PrintedGrid &grid = quiz_.grid;
         const qreal columns = std::max(1, grid.width);
         const qreal rows = std::max(1, grid.height);
-        const qreal widest = std::min(mm(largestSquare), width_ / columns);
-        for (qreal side = std::min(widest, (height_ - totalHeight()) / rows); side >= mm(smallestSquare);
-             side -= mm(squareStep)) {
+        const qreal largest =
+            std::clamp(std::min({mm(largestSquare), width_ / columns, (height_ - above) / rows}), mm(smallestSquare),
+                       mm(largestSquare));
+        qreal best = largest;
+        int fewest = 0;
+        for (int step = 0;; ++step) {
+            const qreal side = std::max(largest - step * mm(squareStep), mm(smallestSquare));
             setSide(gridItem, side);
-            if (pageCount() == 1)
-                return;
+            const int pages = pageCount();
+            if (fewest == 0 || pages < fewest) {
+                fewest = pages;
+                best = side;
+            }
+            if (pages == 1 || side <= mm(smallestSquare))
+                break;
         }
-        setSide(gridItem,
-                std::clamp(std::min(widest, (height_ - above) / rows), mm(smallestSquare), mm(largestSquare)));
+        setSide(gridItem, best);
     }
 
     qreal totalHeight() const

@@ -430,6 +430,10 @@ void WordTyping::setCurrent(int cell)
 {
     current_ = cell;
     const int word = wordOf(cell);
+    // The direction is the current word's, also where the cell has a word
+    // in the other direction only: typing on goes along that word.
+    if (word >= 0)
+        direction_ = words_[std::size_t(word)].across ? Across : Down;
     if (word != word_) {
         word_ = word;
         if (word >= 0)

@@ -3,6 +3,8 @@
 #include "quiz_preview.h"
 #include "rows_model.h"
 
+#include "print/crossword_sheet.h"
+#include "print/print_preview.h"
 #include "quizfile/ipuz_writer.h"
 #include "quizfile/quiz_saving.h"
 
@@ -371,6 +373,8 @@ void EditorWindow::buildMenus()
     file->addAction(QStringLiteral("&Сохранить"), QKeySequence::Save, this, [this] { save(); });
     file->addAction(QStringLiteral("Сохранить &как…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
     file->addSeparator();
+    file->addAction(QStringLiteral("&Печать…"), QKeySequence::Print, this, [this] { printQuiz(); });
+    file->addSeparator();
     file->addAction(QStringLiteral("В&ыход"), QKeySequence::Quit, this, [this] { close(); });
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Правка"));
@@ -669,14 +673,29 @@ bool EditorWindow::saveTo(const QString &path)
     return true;
 }
 
+bool EditorWindow::readyOrTell(const BuiltQuiz &quiz)
+{
+    if (quiz.faults.empty())
+        return true;
+    tell(QStringLiteral("Кроссворд пока не складывается"),
+         QStringLiteral("Сначала исправьте замечания:\n\n") + faultLines(true).join(u'\n'));
+    return false;
+}
+
+void EditorWindow::printQuiz()
+{
+    const BuiltQuiz &quiz = built();
+    // The preview holds the document; the crossword and the picture folder
+    // are here.
+    if (readyOrTell(quiz))
+        print::showPrintPreview(print::printedQuiz(quiz.quiz.crossword, pictures_.path()), this);
+}
+
 void EditorWindow::tryAsPupil()
 {
     const BuiltQuiz &quiz = built();
-    if (!quiz.faults.empty()) {
-        tell(QStringLiteral("Кроссворд пока не складывается"),
-             QStringLiteral("Сначала исправьте замечания:\n\n") + faultLines(true).join(u'\n'));
+    if (!readyOrTell(quiz))
         return;
-    }
     // A file in the picture folder, beside the pictures it names, opened
     // by the quiz player itself: the pupil's window, with nothing of the
     // editor's around it.

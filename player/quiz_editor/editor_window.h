@@ -75,6 +75,11 @@ private:
     bool save();
     bool saveAs();
     void tryAsPupil();
+    // The print preview of the pupil's sheet or the teacher's key, with the
+    // print dialog behind it.
+    void printQuiz();
+    // Whether the draft makes a quiz; where it does not, says what to mend.
+    bool readyOrTell(const BuiltQuiz &quiz);
     void nextVariant();
     void choosePicture(int row);  // -1: the whole quiz's
     void dropPicture(int row);

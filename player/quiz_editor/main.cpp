@@ -18,11 +18,15 @@ int main(int argc, char **argv)
     using namespace quiz;
     const CommandLine line = readCommandLine(
         argc, argv, QStringLiteral("Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
-        true);
+        FileOptions::OpenOnly);
     if (line.exitStatus)
         return *line.exitStatus;
-    if (line.check || line.convert || line.files.size() > 1) {
-        std::fprintf(stderr, "quiz_editor: give at most one quiz file to open; --check and --convert are quiz_player's\n");
+    if (line.files.size() > 1) {
+        std::fprintf(stderr, "quiz_editor: give at most one quiz file to open\n");
+        return 2;
+    }
+    if (!canShowWindows()) {
+        std::fprintf(stderr, "quiz_editor: no display to open the window on\n");
         return 2;
     }
     QImageReader::setAllocationLimit(quizfile::pictureAllocationLimitMegabytes);

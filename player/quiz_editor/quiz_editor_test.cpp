@@ -13,14 +13,19 @@
 #include "quizfile/quiz_document.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quiz;
 using namespace quiz::editor;
@@ -41,6 +46,7 @@ private Q_SLOTS:
     void showsFaultsAtTheirRows_data();
     void showsFaultsAtTheirRows();
     void everyControlHasAName();
+    void printsTheQuizAsItStands();
 };
 
 namespace {
@@ -369,6 +375,36 @@ void QuizEditorTest::everyControlHasAName()
     auto *table = editor.window.findChild<QTableView *>();
     QCOMPARE(table->model()->index(1, RowsModel::Answer).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Ответ, строка 2, буква «о»: ворОна"));
+}
+
+// «Печать…» previews the quiz as it stands, from the crossword the editor
+// keeps (its document is the preview's), and tells what to mend first when
+// the draft makes no quiz.
+void QuizEditorTest::printsTheQuizAsItStands()
+{
+    QuietEditor editor;
+    QAction *print = nullptr;
+    for (QAction *action : editor.window.findChildren<QAction *>())
+        if (action->text() == QStringLiteral("&Печать…"))
+            print = action;
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+
+    editor.window.document().change(catDraft(), QStringLiteral("всё"));
+    int pages = 0;
+    QTimer::singleShot(0, &editor.window, [&] {
+        if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+            dialog->reject();
+        }
+    });
+    print->trigger();
+    QCOMPARE(pages, 1);
+    QVERIFY(editor.told.isEmpty());
+
+    editor.window.document().change(QuizDraft{}, QStringLiteral("всё"));
+    print->trigger();
+    QCOMPARE(editor.told.size(), qsizetype(1));
 }
 
 QTEST_MAIN(QuizEditorTest)

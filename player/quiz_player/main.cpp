@@ -68,18 +68,6 @@ int convertOnly(int argc, char **argv, const QString &from, const QString &to)
     return 0;
 }
 
-// Whether a window can open at all: on a Unix desktop only with a display
-// (or a platform chosen by hand); without one the toolkit would abort.
-bool canShowWindows()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
 QString askForFile()
 {
     return QFileDialog::getOpenFileName(
@@ -93,7 +81,8 @@ QString askForFile()
 int main(int argc, char **argv)
 {
     const CommandLine line =
-        readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."), true);
+        readCommandLine(argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."),
+                        FileOptions::Quizzes);
     if (line.exitStatus)
         return *line.exitStatus;
     if (line.convert) {

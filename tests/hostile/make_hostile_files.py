@@ -72,12 +72,14 @@ def main():
             os.path.join(folder, "основа.jpg"))
     many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "снег.jpg"), 40000)
     os.remove(os.path.join(folder, "основа.jpg"))
-    # Eight of the largest with as many scans as are accepted: each is slow,
-    # all of them run over the budget that all the pictures share.
+    # Eight large ones with as many scans as are accepted: each is slow, all
+    # of them run over the budget that all the pictures share. A progressive
+    # JPEG keeps all its coefficients while it is decoded (2 bytes a pixel
+    # here), and more under the sanitizers: hence the larger memory bound.
     answers = "".join("%s — Буква %d. | туман.jpg\n" % (word, i) for i, word in enumerate(
         ["сад", "мак", "мох", "ток", "лес", "ёжик", "кот"]))
     folder = case("slow_pictures", ("урок.crossword", "Ключевое слово: самолёт\nКартинка: туман.jpg\n" + answers),
-                  2, "читается слишком долго", seconds=25, mebibytes=400)
+                  2, "читается слишком долго", seconds=25, mebibytes=600)
     convert("-size", "8000x8000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG",
             os.path.join(folder, "основа.jpg"))
     many_scans_jpeg.main_with(os.path.join(folder, "основа.jpg"), os.path.join(folder, "туман.jpg"), 90)

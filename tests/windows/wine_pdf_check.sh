@@ -5,10 +5,10 @@
 # --pdf and --pdf-key write the pupil's sheet and the teacher's key (status
 # 0, no window), each one A4 page with every font embedded where Windows
 # measures in metric units, and their text holds the Linux program's words
-# (in an order that the faces' widths may change within the grid); where it measures as in the United States (Wine's default here) the
-# sheet is on Letter paper. With
-# QUIZ_FILE, PROGRAM.exe is the quiz player printing that file, and the
-# Linux quiz player prints it too.
+# (in an order that the faces' widths may change within the grid); where
+# it measures as in the United States (Wine's default here) the sheet is on
+# Letter paper. With QUIZ_FILE, PROGRAM.exe is the quiz player printing that
+# file, and the Linux quiz player prints it too.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -54,6 +54,7 @@ for copy in лист:linux ключ:linux_key; do
     [[ -n "$fonts" ]] || fail "${copy%%:*}: no fonts"
     ! grep -Ev '\s+yes\s+\S+\s+\S+\s+[0-9]+\s+[0-9]+$' <<<"$fonts" || fail "${copy%%:*}: a font not embedded: $fonts"
     [[ "$(words "$pdf")" == "$(words "$scratch/${copy#*:}.pdf")" ]] ||
-        fail "${copy%%:*}: its words are not the Linux program's: $(diff <(words "$pdf") <(words "$scratch/${copy#*:}.pdf"))"
+        fail "${copy%%:*}: its words are not the Linux program's:" \
+            "$(diff <(words "$pdf") <(words "$scratch/${copy#*:}.pdf"))"
     echo "$name: ${copy%%:*}.pdf is one A4 page, its fonts embedded, its words the Linux program's"
 done
