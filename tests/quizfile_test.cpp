@@ -286,6 +286,11 @@ void QuizFileTest::readsGoodFiles()
     QCOMPARE(clueText(program), clues);
     QCOMPARE(keywordCells(program), keyword);
     QVERIFY(!wiringFault(program));
+    // A script finds a cell by its place in the grid.
+    for (const ControlSpec &control : program.form.controls)
+        if (control.cell)
+            QCOMPARE(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())),
+                     QStringLiteral("cell_%1_%2").arg(control.cell->row).arg(control.cell->column));
 }
 
 void QuizFileTest::barsEndWholeWords()
