@@ -56,11 +56,11 @@ void CommandLineLanguageTest::helpAndFaults_data()
     QTest::addColumn<QString>("fault");
 
     const QStringList playerEnglish{QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."),
-                                    QStringLiteral("Displays version information."),
-                                    QStringLiteral("Usage: "), QStringLiteral("[options] [file]")};
+                                    QStringLiteral("Displays version information."), QStringLiteral("Usage: "),
+                                    QStringLiteral("[options] [file]")};
     const QStringList playerRussian{QStringLiteral("Открывает кроссворд из файла ipuz или из списка слов."),
-                                    QStringLiteral("Показать сведения о версии."),
-                                    QStringLiteral("Использование: "), QStringLiteral("[параметры] [файл]")};
+                                    QStringLiteral("Показать сведения о версии."), QStringLiteral("Использование: "),
+                                    QStringLiteral("[параметры] [файл]")};
     const QStringList bogus{QStringLiteral("--bogus")};
     QTest::addRow("player_c") << player << QStringList{QStringLiteral("LANG=C")} << playerEnglish << bogus
                               << QStringLiteral("quiz_player: Unknown option 'bogus'.");
@@ -69,12 +69,13 @@ void CommandLineLanguageTest::helpAndFaults_data()
     QTest::addRow("player_en_us") << player << QStringList{QStringLiteral("LANG=en_US.UTF-8")} << playerEnglish
                                   << QStringList{QStringLiteral("a.ipuz"), QStringLiteral("b.ipuz")}
                                   << QStringLiteral("quiz_player: give one quiz file (see --help)");
-    QTest::addRow("player_ru_ru") << player << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")} << playerRussian
-                                  << bogus << QStringLiteral("quiz_player: Неизвестный параметр «bogus».");
+    QTest::addRow("player_ru_ru") << player << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")} << playerRussian << bogus
+                                  << QStringLiteral("quiz_player: Неизвестный параметр «bogus».");
     QTest::addRow("player_ru_ru_own_fault")
         << player << QStringList{QStringLiteral("LANG=ru_RU.UTF-8")} << playerRussian
         << QStringList{QStringLiteral("--convert"), QStringLiteral("a.crossword")}
-        << QStringLiteral("quiz_player: для --convert нужны файл кроссворда и файл ipuz, который записать (см. --help)");
+        << QStringLiteral(
+               "quiz_player: для --convert нужны файл кроссворда и файл ipuz, который записать (см. --help)");
     QTest::addRow("player_language_ru")
         << player << QStringList{QStringLiteral("LANG=en_US.UTF-8"), QStringLiteral("LANGUAGE=ru")} << playerRussian
         << QStringList{QStringLiteral("--pdf"), QStringLiteral("лист.pdf")}
@@ -82,8 +83,8 @@ void CommandLineLanguageTest::helpAndFaults_data()
     // The first of the user's languages that the programs have wins, English
     // too: Russian comes second here.
     QTest::addRow("player_language_en_before_ru")
-        << player << QStringList{QStringLiteral("LANG=ru_RU.UTF-8"), QStringLiteral("LANGUAGE=en:ru")}
-        << playerEnglish << bogus << QStringLiteral("quiz_player: Unknown option 'bogus'.");
+        << player << QStringList{QStringLiteral("LANG=ru_RU.UTF-8"), QStringLiteral("LANGUAGE=en:ru")} << playerEnglish
+        << bogus << QStringLiteral("quiz_player: Unknown option 'bogus'.");
     // Qt's texts in the language of the programs' own, not in the user's
     // first, which Qt has and the programs lack.
     QTest::addRow("player_language_de_ru")
