@@ -14,7 +14,7 @@ if [[ "${1:-}" == --screenshot ]]; then screenshot=true; shift; fi
 build=${QUIZ_BUILD_DIR:-$root/build}
 # The build lists its quizzes, the first one first, with their executables;
 # the quiz player opens the files.
-declare -A binaries=([quiz_player]=$build/player/quiz_player/quiz_player)
+declare -A binaries=([quiz_player]=$("$root/tools/program_path.sh" quiz_player "$build"))
 programs=()
 while IFS=$'\t' read -r name path _; do
     programs+=("$name") binaries[$name]=$path

@@ -203,7 +203,7 @@ plan=()
 for name in "${present[@]}"; do
     plan+=("$name" "${quizPath[$name]}" "${quizSize[$name]}")
 done
-player=$build/player/quiz_player/quiz_player
+player=$("$root/tools/program_path.sh" quiz_player "$build")
 for i in "${!extraPaths[@]}"; do
     plan+=("${extraNames[$i]}" "${extraPaths[$i]/#quiz_player/$player}" "${extraSizes[$i]}")
 done

@@ -5,7 +5,6 @@
 
 #include "largest_crossword.h"
 #include "live_window.h"
-#include "quizfile/form_layout.h"
 #include "quizfile/quiz_document.h"
 
 #include <QApplication>
@@ -19,9 +18,9 @@ class TypingBench : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        layOutForm(largestCrossword(), {}, document_);
-        window_ = openWindow(document_.program());
-        QVERIFY(!document_.program().words.empty());
+        document_ = std::make_unique<quizfile::QuizDocument>(largestCrossword());
+        window_ = openWindow(document_->program());
+        QVERIFY(!document_->program().words.empty());
     }
     void cleanupTestCase() { window_.reset(); }
 
@@ -43,7 +42,7 @@ private Q_SLOTS:
     }
 
 private:
-    quizfile::QuizDocument document_;
+    std::unique_ptr<quizfile::QuizDocument> document_;
     std::unique_ptr<QuizWindow> window_;
 };
 

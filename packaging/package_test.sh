@@ -40,7 +40,7 @@ for program in "${programs[@]}"; do
     done
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 fonts-liberation; do
+for library in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 # The pictures are recorded at build time: no program needs Qt Svg.

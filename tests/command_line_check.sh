@@ -17,7 +17,9 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$scratch/out" 2>"$scratch/err"; }
+# In English, whatever the machine's language (command_line_language_test
+# checks the others).
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@" >"$scratch/out" 2>"$scratch/err"; }
 
 for program in "$player" "$editor" "$@"; do
     name=$(basename "$program")

@@ -85,21 +85,26 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("numbers");  // the clue numbers the cells start words with
+    QTest::addColumn<QString>("tints");    // "row,column=#rrggbb ...": the cells the file colours
     QStringList dense;
     for (int number = 1; number <= 73; ++number)
         dense << QString::number(number);
-    QTest::newRow("dense 15 x 15") << QStringLiteral(QUIZ_FIXTURES_DIR "/dense_15x15.ipuz") << dense.join(u' ');
+    QTest::newRow("dense 15 x 15") << QStringLiteral(QUIZ_FIXTURES_DIR "/dense_15x15.ipuz") << dense.join(u' ') << "";
     QTest::newRow("barred") << QStringLiteral(QUIZ_FIXTURES_DIR "/barred.ipuz")
-                            << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22";
-    QTest::newRow("tinted cells") << QStringLiteral(QUIZ_FIXTURES_DIR "/entities.ipuz") << "1 2 3 4 5";
+                            << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22"
+                            << "";
+    QTest::newRow("tinted cells") << QStringLiteral(QUIZ_FIXTURES_DIR "/entities.ipuz") << "1 2 3 4 5"
+                                  << "1,1=#fff2cc 1,3=#ddeeff 2,5=#e2f5d8 3,3=#000080 5,5=#ffcc00";
     QTest::newRow("word list laid out freely")
-        << QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword") << "1 2 3 4 5 6 7 8 9";
+        << QStringLiteral(QUIZ_EXAMPLES_DIR "/pets.crossword") << "1 2 3 4 5 6 7 8 9"
+        << "";
 }
 
 void GridDrawingTest::drawsTheGridAsItsMakerDid()
 {
     QFETCH(QString, path);
     QFETCH(QString, numbers);
+    QFETCH(QString, tints);
     const LoadedQuiz loaded = loadFile(path);
     QVERIFY(loaded.document);
     const QuizProgram &program = loaded.document->program();
@@ -143,6 +148,15 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
         const QString stray = strayPixel(image, side, window_colour);
         QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("beside the grid at %1").arg(stray)));
     }
+
+    QStringList coloured;
+    for (const auto &[at, control] : cellControls)
+        if (control->backColor)
+            coloured << QStringLiteral("%1,%2=%3")
+                            .arg(at.first)
+                            .arg(at.second)
+                            .arg(QColor::fromRgb(control->backColor->rgb).name());
+    QCOMPARE(coloured.join(u' '), tints);
 
     for (const auto &[at, cell] : cells) {
         const auto &[place, rect] = cell;

@@ -48,6 +48,7 @@ class QuizFileTest : public QObject {
 private Q_SLOTS:
     void readsGoodFiles_data();
     void readsGoodFiles();
+    void barsEndWholeWords();
     void readsWhatRealFilesCarry_data();
     void readsWhatRealFilesCarry();
     void choosesTheReader_data();
@@ -285,6 +286,28 @@ void QuizFileTest::readsGoodFiles()
     QCOMPARE(clueText(program), clues);
     QCOMPARE(keywordCells(program), keyword);
     QVERIFY(!wiringFault(program));
+    // A script finds a cell by its place in the grid.
+    for (const ControlSpec &control : program.form.controls)
+        if (control.cell)
+            QCOMPARE(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())),
+                     QStringLiteral("cell_%1_%2").arg(control.cell->row).arg(control.cell->column));
+}
+
+void QuizFileTest::barsEndWholeWords()
+{
+    // A barred grid without blocks: its words are the runs the bars end (13
+    // across, 12 down), not its 7 rows and 7 columns; each earns its point.
+    const LoadedQuiz loaded = load(fixture("barred.ipuz"));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    QCOMPARE(mostPoints(program), 25);
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    for (const CellCheck &check : program.answerKey)
+        typeInto(*window, check.cell, toQString(check.expected));
+    QCOMPARE(scoreOf(program, *window), 25);
+    // The top-left cell begins 1 across and 1 down, and no other word.
+    typeInto(*window, program.answerKey.front().cell, QString());
+    QCOMPARE(scoreOf(program, *window), 23);
 }
 
 void QuizFileTest::readsWhatRealFilesCarry_data()

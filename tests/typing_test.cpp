@@ -435,16 +435,17 @@ void TypingTest::tabGoesByWord_data()
     QTest::addColumn<QStringList>("walk");
     QTest::addRow("dense_across_then_down_then_buttons")
         << "dense"
-        << "" << false << QStringList{"4a:0", "6a:0",     "7a:0",     "1d:0",     "2d:0", "3d:0",
-                                      "5d:0", "Command1", "Command2", "Command3", "1a:0"};
+        << "" << false << QStringList{"4a:0", "6a:0",        "7a:0",       "1d:0",          "2d:0", "3d:0",
+                                      "5d:0", "gradeButton", "exitButton", "restartButton", "1a:0"};
     QTest::addRow("dense_backwards") << "dense"
-                                     << "" << true << QStringList{"Command3", "Command2", "Command1", "5d:0", "3d:0"};
+                                     << "" << true
+                                     << QStringList{"restartButton", "exitButton", "gradeButton", "5d:0", "3d:0"};
     // A word partly filled is entered at its first empty cell.
     QTest::addRow("dense_first_empty_cell") << "dense"
                                             << "аб<tab><tab><tab><tab>" << false << QStringList{"2d:2"};
     QTest::addRow("keyword_answers_then_buttons")
         << "keyword"
-        << "" << false << QStringList{"2a:0", "3a:0", "Command1", "Command2", "Command3", "1a:0"};
+        << "" << false << QStringList{"2a:0", "3a:0", "gradeButton", "exitButton", "restartButton", "1a:0"};
 }
 
 void TypingTest::tabGoesByWord()

@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [[ "${1:-}" != --inside ]]; then
     build=$(cd "${1:-$here/../build}" && pwd)
-    exec "$here/desktop.sh" --size 1280x860 "$0" --inside "$build/player/quiz_editor/quiz_editor" "$here/../docs"
+    exec "$here/desktop.sh" --size 1280x860 "$0" --inside "$("$here/program_path.sh" quiz_editor "$build")" "$here/../docs"
 fi
 editor=$2 docs=$3
 k() { xdotool key --delay 60 "$@"; }

@@ -19,7 +19,7 @@ done <"$build/programs.tsv"
 #   example_shot FILE OUT.png KEYS...
 example_shot() {
     "$root/tools/screenshot.sh" --window --open "$root/examples/$1" \
-        "$build/player/quiz_player/quiz_player" "$root/docs/$2" "${@:3}" </dev/null
+        "$("$root/tools/program_path.sh" quiz_player "$build")" "$root/docs/$2" "${@:3}" </dev/null
 }
 
 # docs/player.png: the example of the teacher's guide, the weather riddles

@@ -11,6 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation qt6-translations-l10n)
+# The command line's translations are compiled with Qt's lrelease.
+packages+=(qt6-l10n-tools)
 # The screenshot mode and the desktop tests need a virtual X server and a
 # real window manager.
 packages+=(xvfb jwm x11-utils xdotool wmctrl imagemagick)

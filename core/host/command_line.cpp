@@ -1,5 +1,7 @@
 #include "host/command_line.h"
 
+#include "host/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -24,6 +26,18 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// "program: fault", as command-line programs tell what stops them.
+void printFault(const QString &fault)
+{
+    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), fault));
+}
+
+// The command line's texts in the user's language (host/translations.h).
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, char **argv, const QString &description, FileOptions files)
@@ -38,40 +52,47 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
         return line;
     }
     // A core application only, which needs no display, for the parser's
-    // texts (program name, version).
+    // texts (program name, version) and the translations.
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
+    installCommandLineTranslations();
     QCommandLineParser parser;
-    parser.setApplicationDescription(description);
+    // A quiz's own title has no translation and is shown as it is.
+    parser.setApplicationDescription(translated(description.toUtf8().constData()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Check the quiz file and print what is wrong with it; open no window."));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("Write the pupil's sheet as a PDF file; open no window."),
-                                 QStringLiteral("OUT.pdf"));
+        QCoreApplication::translate("CommandLine",
+                                    "Check the quiz file and print what is wrong with it; open no window."));
+    const QString pdfName = QCoreApplication::translate("CommandLine", "OUT.pdf");
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("CommandLine", "Write the pupil's sheet as a PDF file; open no window."), pdfName);
     const QCommandLineOption pdfKey(
         QStringLiteral("pdf-key"),
-        QStringLiteral("Write the teacher's key (the answers) as a PDF file; open no window."),
-        QStringLiteral("OUT.pdf"));
+        QCoreApplication::translate("CommandLine",
+                                    "Write the teacher's key (the answers) as a PDF file; open no window."),
+        pdfName);
     if (files != FileOptions::OpenOnly) {
         parser.addOption(pdf);
         parser.addOption(pdfKey);
     }
     const QCommandLineOption convert(
         QStringLiteral("convert"),
-        QStringLiteral("Write the quiz file as an ipuz file that other crossword tools read (--convert IN OUT.ipuz), "
-                       "with its pictures beside it; open no window."));
+        QCoreApplication::translate("CommandLine",
+                                    "Write the quiz file as an ipuz file that other crossword tools read "
+                                    "(--convert IN OUT.ipuz), with its pictures beside it; open no window."));
     if (files == FileOptions::Quizzes) {
         parser.addOption(check);
         parser.addOption(convert);
     }
     if (opensFiles) {
-        parser.addPositionalArgument(QStringLiteral("file"),
-                                     QStringLiteral("The quiz file to open (.ipuz or a word list)."),
-                                     QStringLiteral("[file]"));
+        parser.addPositionalArgument(
+            QCoreApplication::translate("CommandLine", "file"),
+            QCoreApplication::translate("CommandLine", "The quiz file to open (.ipuz or a word list)."),
+            QCoreApplication::translate("CommandLine", "[file]"));
     }
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // Qt's --help-all would list the toolkit's own options, which never
@@ -84,7 +105,7 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
                                                     QCoreApplication::applicationVersion()));
         line.exitStatus = 0;
     } else if (!parsed && (opensFiles || parser.errorText().contains(QStringLiteral("pdf")))) {
-        print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), parser.errorText()));
+        printFault(parser.errorText());
         line.exitStatus = 2;
     }
     if (files != FileOptions::OpenOnly) {
@@ -98,6 +119,14 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
         line.convert = parser.isSet(convert);
     }
     return line;
+}
+
+void tellCommandLineFault(int argc, char **argv, const char *fault)
+{
+    int coreArgc = argc;
+    QCoreApplication core(coreArgc, argv);
+    installCommandLineTranslations();
+    printFault(translated(fault));
 }
 
 }  // namespace quiz

@@ -30,8 +30,16 @@ enum class FileOptions {
     OpenOnly,  // the editor: a file to open, and nothing else
 };
 
-// description: one line for --help. Programs that open files refuse
-// unknown options.
+// description: one line for --help: a quiz's title, shown as it is, or a
+// text marked with QT_TRANSLATE_NOOP("CommandLine", ...), which is shown in
+// the user's language, as the rest of the help and the faults are
+// (host/translations.h). Programs that open files refuse unknown options.
 CommandLine readCommandLine(int argc, char **argv, const QString &description, FileOptions files = FileOptions::None);
+
+// Prints "program: fault" on stderr, the fault (marked with
+// QT_TRANSLATE_NOOP("CommandLine", ...)) in the user's language: for what a
+// program finds wrong with its command line once it is read. Call it before
+// the toolkit starts.
+void tellCommandLineFault(int argc, char **argv, const char *fault);
 
 }  // namespace quiz

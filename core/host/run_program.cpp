@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "host/command_line.h"
 #include "host/program_identity.h"
+#include "host/translations.h"
 #include "platform/platform_choice.h"
 #include "platform/session_bus.h"
 #include "print/program_sheet.h"
@@ -11,7 +12,6 @@
 #include "widgets/crossword_grid.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
@@ -90,10 +90,10 @@ int runInToolkit(int argc, char **argv, const std::function<int()> &body)
     identifyProgram();
     applyLookAndFeel(app);
     // The toolkit's own texts, such as the text boxes' context menu, in
-    // Russian like everything else in the window.
+    // Russian like everything else in the window, whatever the command
+    // line's language.
     QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadToolkitTexts(toolkitTexts, QLocale(QLocale::Russian)))
         QCoreApplication::installTranslator(&toolkitTexts);
     return body();
 }

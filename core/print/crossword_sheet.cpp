@@ -3,7 +3,6 @@
 #include "print/grid_runs.h"
 #include "print/marks_table.h"
 #include "quizfile/crossword.h"
-#include "quizfile/form_layout.h"
 #include "quizfile/picture_check.h"
 #include "quizfile/quiz_document.h"
 
@@ -88,8 +87,7 @@ PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QuizProgram 
 
 PrintedQuiz printedQuiz(const quizfile::Crossword &crossword, const QString &folder)
 {
-    quizfile::QuizDocument document;
-    quizfile::layOutForm(crossword, {}, document);
+    const quizfile::QuizDocument document(crossword);
     return printedQuiz(crossword, document.program(), folder);
 }
 
@@ -97,7 +95,7 @@ PrintedQuiz printedQuiz(const quizfile::LoadedQuiz &loaded)
 {
     if (!loaded.document)  // handed on elsewhere: its marks laid out anew
         return printedQuiz(loaded.crossword, QString());
-    return printedQuiz(loaded.crossword, loaded.document->program(), loaded.document->folder);
+    return printedQuiz(loaded.crossword, loaded.document->program(), loaded.document->folder());
 }
 
 }  // namespace quiz::print

@@ -16,6 +16,12 @@ constexpr int lineHeight = 255;  // of the clue text's font
 constexpr int averageCharWidth = 110;
 constexpr int largestPictureHeight = 1800;
 
+// The bottom row's controls, named for what they do.
+constexpr std::string_view gradeButton = "gradeButton";
+constexpr std::string_view exitButton = "exitButton";
+constexpr std::string_view restartButton = "restartButton";
+constexpr std::string_view markDisplay = "markDisplay";
+
 constexpr ColorSpec windowColor = rgb(0xDDEBF7);
 // Keyword cells: red letters on green, as in the built-in quizzes, but a green
 // that shows before any letter is typed (1.6 : 1 against the white cells, where
@@ -87,9 +93,9 @@ class FormBuilder {
     };
 
 public:
-    FormBuilder(const Crossword &crossword, QuizDocument &document) : crossword_(crossword), document_(document) {}
+    FormBuilder(const Crossword &crossword, ProgramParts &parts) : crossword_(crossword), parts_(parts) {}
 
-    void build(const std::vector<ShownPicture> &pictures)
+    QuizProgram build(const std::vector<ShownPicture> &pictures)
     {
         // Numbers before the words take a row and a column of their own.
         const int band = crossword_.numbers == NumberPlace::BeforeWord ? 1 : 0;
@@ -121,15 +127,16 @@ public:
         const int wanted = textHeight(clues.text, clueWidth);
         const int roomy = wanted + wanted / 6;
         const int clueHeight = nearestPixels(std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight}));
-        ControlSpec &text = addLabel(clues.text, clueLeft, top, clueWidth, clueHeight, 10);
+        ControlSpec text = label("clueList", clues.text, clueLeft, top, clueWidth, clueHeight, 10);
         text.scrolls = roomy > available;
-        document_.assembled.clueList = text.name;
+        add(text);
+        program_.clueList = text.name;
         const int contentBottom = std::max(gridBottom, text.top + text.height);
         const int clientWidth = std::max({clueLeft + clueWidth + margin, 6000, bottomRowWidth()});
         addBottomRow(contentBottom + margin, clientWidth);
 
-        document_.assembled.form = {
-            .caption = document_.keep(crossword_.title),
+        program_.form = {
+            .caption = parts_.keep(crossword_.title),
             .clientWidth = clientWidth,
             .clientHeight = contentBottom + 2 * margin + rowHeight,
             .startPosition = StartPosition::SystemDefault,
@@ -137,15 +144,27 @@ public:
             .borderStyle = FormBorderStyle::FixedSingle,
             .minButton = true,
             .maxButton = false,
-            .controls = document_.controls,
         };
-        document_.assembled.placement = PlacementRule{2.0f};
-        document_.assembled.title = document_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд")
-                                                                              : crossword_.title);
+        program_.placement = PlacementRule{2.0f};
+        program_.title = parts_.keep(crossword_.title.isEmpty() ? QStringLiteral("Кроссворд") : crossword_.title);
+        return assembled();
     }
 
 private:
-    std::string_view name(const QString &text) { return document_.keepName(text); }
+    std::string_view name(const QString &text) { return parts_.keepName(text); }
+
+    // The program with its views into the parts, taken once every table is
+    // whole: a view taken earlier would dangle when its vector grew.
+    QuizProgram assembled()
+    {
+        QuizProgram program = program_;
+        program.form.controls = parts_.controls;
+        program.answerKey = parts_.key;
+        program.gradeScale = parts_.bands;
+        program.scoring.words = parts_.wordRuns;
+        program.words = parts_.words;
+        return program;
+    }
 
     // Each picture in its slot, its proportions kept, its caption under it;
     // top moves below them.
@@ -157,7 +176,6 @@ private:
         const int rows = (int(pictures.size()) + perRow - 1) / perRow;
         const int slotWidth = (clueWidth - (perRow - 1) * 120) / perRow;
         const int rowBudget = (largestClientHeight - 2 * margin - rowHeight) / 2 / rows;
-        int imageNumber = 0;
         int rowBottom = top;
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             const ShownPicture &shown = pictures[i];
@@ -171,39 +189,44 @@ private:
             const int x = left + int(i % std::size_t(perRow)) * (slotWidth + 120);
             const int y = top + int(i / std::size_t(perRow)) * rowBudget;
             add({.kind = ControlKind::Image,
-                 .name = name(QStringLiteral("Image%1").arg(++imageNumber)),
+                 .name = name(QStringLiteral("picture_%1").arg(i + 1)),
                  .left = x,
                  .top = y,
                  .width = width,
                  .height = height,
-                 .picture = document_.keepPicture(shown.picture.image),
+                 .picture = parts_.keepPicture(shown.picture.image),
                  .stretch = true});
             if (captionHeight)
-                addLabel(shown.caption, x, y + height + 60, slotWidth, lineHeight, 9);
+                add(label(name(QStringLiteral("picture_%1_caption").arg(i + 1)), shown.caption, x, y + height + 60,
+                          slotWidth, lineHeight, 9));
             rowBottom = std::max(rowBottom, y + height + captionHeight + 60);
         }
         top = rowBottom;
     }
 
-    ControlSpec &add(ControlSpec control)
+    // A control goes in whole, and is known after by its place: the
+    // controls grow as the form is laid out, so nothing refers into them.
+    ControlIndex add(ControlSpec control)
     {
         if (control.kind != ControlKind::Image && control.kind != ControlKind::Shape)
             control.tabIndex = nextTab_++;
-        document_.controls.push_back(control);
-        return document_.controls.back();
+        parts_.controls.push_back(control);
+        return parts_.controls.size() - 1;
     }
 
-    ControlSpec &addLabel(const QString &caption, int left, int top, int width, int height, double points)
+    // A transparent label, for the caller to finish and add.
+    ControlSpec label(std::string_view named, const QString &caption, int left, int top, int width, int height,
+                      double points)
     {
-        return add({.kind = ControlKind::Label,
-                    .name = name(QStringLiteral("Label%1").arg(++labels_)),
-                    .left = left,
-                    .top = top,
-                    .width = width,
-                    .height = height,
-                    .caption = document_.keep(caption),
-                    .font = FontSpec{.face = "Arial", .size = points},
-                    .backStyle = BackStyle::Transparent});
+        return {.kind = ControlKind::Label,
+                .name = named,
+                .left = left,
+                .top = top,
+                .width = width,
+                .height = height,
+                .caption = parts_.keep(caption),
+                .font = FontSpec{.face = "Arial", .size = points},
+                .backStyle = BackStyle::Transparent};
     }
 
     bool blockAt(int row, int column) const
@@ -273,7 +296,6 @@ private:
         const double letterPoints = crossword_.numbers == NumberPlace::Corner ? 15.0 : 18.0;
         const FontSpec cellFont{.face = "MS Sans Serif", .size = letterPoints * pitch_ / 480};
         const std::vector<int> starts = wordStarts();
-        int cellNumber = 0;
         for (int row = 0; row < crossword_.height; ++row)
             for (int column = 0; column < crossword_.width; ++column) {
                 const Square &square = crossword_.at(row, column);
@@ -281,7 +303,7 @@ private:
                 const int top = gridTop_ + row * pitch_;
                 if (square.block)  // below everything else
                     blocks_.push_back({.kind = ControlKind::Shape,
-                                       .name = name(QStringLiteral("Shape%1").arg(++shapes_)),
+                                       .name = name(QStringLiteral("block_%1_%2").arg(row + 1).arg(column + 1)),
                                        .left = left,
                                        .top = top,
                                        .width = pitch_ + 15,
@@ -289,21 +311,22 @@ private:
                                        .backColor = blockColor});
                 if (!square.open)
                     continue;
-                ControlSpec &cell = add({
+                const std::string_view cellName = name(QStringLiteral("cell_%1_%2").arg(row + 1).arg(column + 1));
+                const ControlIndex index = add({
                     .kind = ControlKind::TextBox,
-                    .name = name(QStringLiteral("Text%1").arg(++cellNumber)),
+                    .name = cellName,
                     .left = left,
                     .top = top,
                     .width = pitch_ + 15,
                     .height = pitch_ + 15,
-                    .text = document_.keep(square.given),
+                    .text = parts_.keep(square.given),
                     .backColor = backOf(square),
                     .foreColor = foreOf(square),
                     .font = cellFont,
                     .alignment = Alignment::Center,
                     .cell = placeOf(row, column, starts[std::size_t(row * crossword_.width + column)]),
                 });
-                cells_.push_back({row, column, cell.name, document_.controls.size() - 1});
+                cells_.push_back({row, column, cellName, index});
             }
         if (crossword_.numbers == NumberPlace::BeforeWord)
             addNumbersBeforeWords();
@@ -330,14 +353,19 @@ private:
                 taken[std::size_t(before)] = true;
             const int left = gridLeft_ + column * pitch_;
             const int top = gridTop_ + row * pitch_;
-            ControlSpec &number = word.across ? addLabel(QString::number(word.number), left - pitch_ + 15, top,
-                                                         pitch_ - 45, pitch_, 9)
-                                              : addLabel(QString::number(word.number), left, top - pitch_ + 15, pitch_,
-                                                         pitch_ - 15, 9);
+            const std::string_view numberName = name(
+                QStringLiteral("number_%1_%2")
+                    .arg(word.number)
+                    .arg(word.across ? QLatin1String("across") : QLatin1String("down")));
+            const QString shown = QString::number(word.number);
+            ControlSpec number = word.across
+                                     ? label(numberName, shown, left - pitch_ + 15, top, pitch_ - 45, pitch_, 9)
+                                     : label(numberName, shown, left, top - pitch_ + 15, pitch_, pitch_ - 15, 9);
             number.font = numberFont;
             number.alignment = word.across ? Alignment::Right : Alignment::Center;
             const bool onBlock = word.across ? blockAt(row, column - 1) : blockAt(row - 1, column);
             number.foreColor = onBlock ? std::optional(rgb(0xFFFFFF)) : std::nullopt;
+            add(number);
         }
     }
 
@@ -347,7 +375,7 @@ private:
     int markWidth() const
     {
         qsizetype longestMark = 1;
-        for (const GradeBand &band : document_.bands)
+        for (const GradeBand &band : parts_.bands)
             longestMark = std::max(longestMark, qsizetype(band.grade.size()));
         return std::max(735, int(longestMark) * 330 + 240);
     }
@@ -358,15 +386,15 @@ private:
         const int gradeWidth = this->gradeWidth();
         const int markWidth = this->markWidth();
         add({.kind = ControlKind::CommandButton,
-             .name = "Command1",
+             .name = gradeButton,
              .left = clientWidth - margin - markWidth - margin - gradeWidth,
              .top = top,
              .width = gradeWidth,
              .height = rowHeight,
-             .caption = document_.keep(crossword_.gradeCaption),
+             .caption = parts_.keep(crossword_.gradeCaption),
              .font = FontSpec{.face = "Arial", .size = 9.75}});
         add({.kind = ControlKind::CommandButton,
-             .name = "Command2",
+             .name = exitButton,
              .left = margin,
              .top = top,
              .width = exitWidth,
@@ -374,7 +402,7 @@ private:
              .caption = u"Выход",
              .font = FontSpec{.face = "Arial", .size = 9.75}});
         add({.kind = ControlKind::Label,
-             .name = "L2",
+             .name = markDisplay,
              .left = clientWidth - margin - markWidth,
              .top = top,
              .width = markWidth,
@@ -384,22 +412,22 @@ private:
              .font = FontSpec{.face = "MS Sans Serif", .size = 24, .bold = true},
              .alignment = Alignment::Center,
              .borderStyle = BorderStyle::FixedSingle});
-        document_.assembled.gradeTrigger = "Command1";
-        document_.assembled.exitControl = "Command2";
-        document_.assembled.markDisplay = "L2";
+        program_.gradeTrigger = gradeButton;
+        program_.exitControl = exitButton;
+        program_.markDisplay = markDisplay;
         // Beside the exit button, last in keyboard order.
         if (!crossword_.restartCaption.isEmpty()) {
             add({.kind = ControlKind::CommandButton,
-                 .name = "Command3",
+                 .name = restartButton,
                  .left = margin + 1095 + 120,
                  .top = top,
                  .width = std::max(1095, int(crossword_.restartCaption.size()) * 120 + 360),
                  .height = rowHeight,
-                 .caption = document_.keep(crossword_.restartCaption),
+                 .caption = parts_.keep(crossword_.restartCaption),
                  .font = FontSpec{.face = "Arial", .size = 9.75}});
-            document_.assembled.restartControl = "Command3";
+            program_.restartControl = restartButton;
         }
-        document_.assembled.showMistakes = crossword_.showMistakes;
+        program_.showMistakes = crossword_.showMistakes;
     }
 
     // The grading policy's checks, each on the cell laid out for its square.
@@ -410,13 +438,11 @@ private:
         for (const Placed &cell : cells_)
             cellAt[std::size_t(cell.row * crossword_.width + cell.column)] = cell.name;
         for (const GradedSquare &graded : policy.key)
-            document_.key.push_back({cellAt[std::size_t(graded.square)], document_.keep(graded.letter)});
-        document_.wordRuns = policy.words;
+            parts_.key.push_back({cellAt[std::size_t(graded.square)], parts_.keep(graded.letter)});
+        parts_.wordRuns = policy.words;
         for (const MarkFrom &band : policy.marks)
-            document_.bands.push_back({.low = band.least, .grade = document_.keep(band.mark)});
-        document_.assembled.answerKey = document_.key;
-        document_.assembled.scoring = {.comparison = policy.comparison, .words = document_.wordRuns};
-        document_.assembled.gradeScale = document_.bands;
+            parts_.bands.push_back({.low = band.least, .grade = parts_.keep(band.mark)});
+        program_.scoring.comparison = policy.comparison;
     }
 
     // The words as the pupil fills them: each one's cells in order, its clue
@@ -424,19 +450,19 @@ private:
     // (which a reader does not hand over) is left out.
     void addGridWords(const std::vector<int> &clueLines)
     {
-        const ControlIndex none = document_.controls.size();
+        const ControlIndex none = parts_.controls.size();
         std::vector<ControlIndex> cellAt(crossword_.squares.size(), none);
         for (const Placed &cell : cells_)
             cellAt[std::size_t(cell.row * crossword_.width + cell.column)] = cell.index;
         std::vector<std::size_t> starts;
         for (const Word &word : crossword_.words) {
-            starts.push_back(document_.wordCells.size());
+            starts.push_back(parts_.wordCells.size());
             for (const int square : word.squares)
                 if (square >= 0 && std::size_t(square) < cellAt.size() && cellAt[std::size_t(square)] != none)
-                    document_.wordCells.push_back(cellAt[std::size_t(square)]);
+                    parts_.wordCells.push_back(cellAt[std::size_t(square)]);
         }
-        starts.push_back(document_.wordCells.size());
-        const std::span<const ControlIndex> all = document_.wordCells;
+        starts.push_back(parts_.wordCells.size());
+        const std::span<const ControlIndex> all = parts_.wordCells;
         for (std::size_t i = 0; i < crossword_.words.size(); ++i) {
             const Word &word = crossword_.words[i];
             if (starts[i + 1] == starts[i])
@@ -446,31 +472,29 @@ private:
                             .cells = all.subspan(starts[i], starts[i + 1] - starts[i])};
             for (std::size_t c = 0; c < crossword_.clues.size(); ++c)
                 if (crossword_.clues[c].number == word.number && crossword_.clues[c].across == word.across) {
-                    placed.clue = document_.keep(crossword_.clues[c].text);
+                    placed.clue = parts_.keep(crossword_.clues[c].text);
                     placed.clueLine = clueLines[c];
                 }
-            document_.words.push_back(placed);
+            parts_.words.push_back(placed);
         }
-        document_.assembled.words = document_.words;
     }
 
     const Crossword &crossword_;
-    QuizDocument &document_;
+    ProgramParts &parts_;
+    QuizProgram program_;  // all but its views into the parts
     int pitch_ = 480;
     int gridLeft_ = 0;
     int gridTop_ = 0;
     int nextTab_ = 0;
-    int labels_ = 0;
-    int shapes_ = 0;
     std::vector<ControlSpec> blocks_;
     std::vector<Placed> cells_;
 };
 
 }  // namespace
 
-void layOutForm(const Crossword &crossword, const std::vector<ShownPicture> &pictures, QuizDocument &document)
+QuizProgram layOutForm(const Crossword &crossword, const std::vector<ShownPicture> &pictures, ProgramParts &parts)
 {
-    FormBuilder(crossword, document).build(pictures);
+    return FormBuilder(crossword, parts).build(pictures);
 }
 
 }  // namespace quiz::quizfile

@@ -1,9 +1,7 @@
 #include "quizfile/quiz_document.h"
 
 #include "model/wiring.h"
-#include "quizfile/form_layout.h"
 #include "quizfile/ipuz_reader.h"
-#include "quizfile/picture_store.h"
 #include "quizfile/text_decoding.h"
 #include "quizfile/word_list_reader.h"
 
@@ -13,25 +11,9 @@
 
 namespace quiz::quizfile {
 
-std::u16string_view QuizDocument::keep(const QString &text)
+QuizDocument::QuizDocument(const Crossword &crossword, const std::vector<ShownPicture> &pictures, QString folder)
+    : program_(layOutForm(crossword, pictures, parts_)), folder_(std::move(folder))
 {
-    return texts_.emplace_back(text.toStdU16String());
-}
-
-std::string_view QuizDocument::keepName(const QString &name)
-{
-    return names_.emplace_back(name.toStdString());
-}
-
-std::string_view QuizDocument::keepPicture(const QImage &image)
-{
-    return keepName(pictures_.emplace_back(storePicture(image)));
-}
-
-QuizDocument::~QuizDocument()
-{
-    for (const QString &picture : pictures_)
-        forgetPicture(picture);
 }
 
 namespace {
@@ -209,9 +191,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             if (faults.empty())
                 pictures = checkedPictures(crossword, folder, faults);
             if (faults.empty()) {
-                loaded.document = std::make_unique<QuizDocument>();
-                layOutForm(crossword, pictures, *loaded.document);
-                loaded.document->folder = folder;
+                loaded.document = std::make_unique<QuizDocument>(crossword, pictures, folder);
                 checkWiring(loaded.document->program(), faults);
                 loaded.remarks = faultMessages(fileName, crossword.remarks);
                 loaded.crossword = std::move(crossword);

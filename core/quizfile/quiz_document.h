@@ -3,57 +3,44 @@
 // made of, built at run time.
 //
 // Ownership: the document owns every text, name, control, key entry and
-// band its program refers to, and never changes them after loading. The
-// program (and a window made from it, which refers to it without copying)
-// is valid exactly as long as the document lives; the document is neither
-// copied nor moved, so that nothing it hands out can dangle.
+// band its program refers to. It is laid out whole when it is made and
+// hands out only const views after, so nothing can change them while a
+// window shows them. The program (and a window made from it, which refers
+// to it without copying) is valid exactly as long as the document lives;
+// the document is neither copied nor moved, so that nothing it hands out
+// can dangle.
 
 #include "model/quiz_program.h"
 #include "quizfile/crossword.h"
 #include "quizfile/file_fault.h"
+#include "quizfile/form_layout.h"
+#include "quizfile/program_parts.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <memory>
-#include <string>
 #include <vector>
-
-class QImage;
 
 namespace quiz::quizfile {
 
 class QuizDocument {
 public:
-    QuizDocument() = default;
-    ~QuizDocument();
+    // Lays out the crossword's window with its pictures (decoded while the
+    // file was read, and kept without copying their pixels); folder is where
+    // the pictures are, for the printed sheet.
+    explicit QuizDocument(const Crossword &crossword, const std::vector<ShownPicture> &pictures = {},
+                          QString folder = {});
     QuizDocument(const QuizDocument &) = delete;
     QuizDocument &operator=(const QuizDocument &) = delete;
 
-    const QuizProgram &program() const { return assembled; }
-
-    // What the form layout fills in once, while loading; the program's
-    // views point into it.
-    std::u16string_view keep(const QString &text);  // storage that keeps its place as it grows
-    std::string_view keepName(const QString &name);
-    // A decoded picture, kept for the window as long as the document lives;
-    // the name an Image control shows it by.
-    std::string_view keepPicture(const QImage &image);
-    std::vector<ControlSpec> controls;
-    std::vector<CellCheck> key;
-    std::vector<GradeBand> bands;
-    std::vector<int> wordRuns;
-    std::vector<ControlIndex> wordCells;  // every word's cells, one word after the other
-    std::vector<GridWord> words;          // views into wordCells
-    QuizProgram assembled;
-    // The folder its pictures are in, for the printed sheet.
-    QString folder;
+    const QuizProgram &program() const { return program_; }
+    const QString &folder() const { return folder_; }
 
 private:
-    std::deque<std::u16string> texts_;
-    std::deque<std::string> names_;
-    std::vector<QString> pictures_;
+    ProgramParts parts_;  // first: the program is laid out into it
+    const QuizProgram program_;
+    const QString folder_;
 };
 
 struct LoadedQuiz {

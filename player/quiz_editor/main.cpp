@@ -11,23 +11,22 @@
 #include <QApplication>
 #include <QImageReader>
 
-#include <cstdio>
-
 int main(int argc, char **argv)
 {
     using namespace quiz;
     const CommandLine line = readCommandLine(
         argc, argv,
-        QStringLiteral("Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "Makes crossword quizzes: type the answers and clues, save an ipuz file or a word list."),
         FileOptions::OpenOnly);
     if (line.exitStatus)
         return *line.exitStatus;
     if (line.files.size() > 1) {
-        std::fprintf(stderr, "quiz_editor: give at most one quiz file to open\n");
+        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "give at most one quiz file to open"));
         return 2;
     }
     if (!canShowWindows()) {
-        std::fprintf(stderr, "quiz_editor: no display to open the window on\n");
+        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "no display to open the window on"));
         return 2;
     }
     QImageReader::setAllocationLimit(quizfile::pictureAllocationLimitMegabytes);

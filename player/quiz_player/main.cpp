@@ -101,23 +101,26 @@ bool chooseQuizFile(LoadedQuiz &loaded)
 int main(int argc, char **argv)
 {
     const CommandLine line = readCommandLine(
-        argc, argv, QStringLiteral("Opens a crossword quiz from an ipuz file or a word list."), FileOptions::Quizzes);
+        argc, argv, QT_TRANSLATE_NOOP("CommandLine", "Opens a crossword quiz from an ipuz file or a word list."),
+        FileOptions::Quizzes);
     if (line.exitStatus)
         return *line.exitStatus;
     if (line.convert) {
         if (line.files.size() != 2 || line.check) {
-            std::fprintf(stderr,
-                         "quiz_player: --convert takes the quiz file and the ipuz file to write (see --help)\n");
+            tellCommandLineFault(
+                argc, argv,
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "--convert takes the quiz file and the ipuz file to write (see --help)"));
             return 2;
         }
         return convertOnly(argc, argv, line.files[0], line.files[1]);
     }
     if (line.files.size() > 1 || (line.check && line.files.isEmpty())) {
-        std::fprintf(stderr, "quiz_player: give one quiz file (see --help)\n");
+        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "give one quiz file (see --help)"));
         return 2;
     }
     if (wantsPdf(line) && line.files.isEmpty()) {
-        std::fprintf(stderr, "quiz_player: give the quiz file to print (see --help)\n");
+        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "give the quiz file to print (see --help)"));
         return 2;
     }
     if (line.check)

@@ -16,10 +16,11 @@ if [[ "${1:-}" != --inside ]]; then
 fi
 shift
 exe=$1 name=$2 template=$3 host=$4 file=${5:-}
+# The same program built for this machine: the quiz, or the player with the same file.
 if [[ -n "$file" ]]; then
-    linux=("$host/player/quiz_player/quiz_player" "$file")
+    linux=("$("$here/../../tools/program_path.sh" quiz_player "$host" || true)" "$file")
 else
-    linux=("$(awk -F '\t' -v name="$name" '$1 == name { print $2 }' "$host/programs.tsv")")
+    linux=("$("$here/../../tools/program_path.sh" "$name" "$host" || true)")
 fi
 [[ -x "${linux[0]}" ]] || { echo "$name: the build for this machine in $host lacks it"; exit 1; }
 

@@ -20,10 +20,11 @@ fi
 shift
 exe=$1 name=$2 template=$3 host=$4 file=${5:-}
 describe=$host/tests/trigger_point
+# The same program built for this machine: the quiz, or the player with the same file.
 if [[ -n "$file" ]]; then
-    linux=("$host/player/quiz_player/quiz_player" "$file")
+    linux=("$("$here/../../tools/program_path.sh" quiz_player "$host" || true)" "$file")
 else
-    linux=("$(awk -F '\t' -v name="$name" '$1 == name { print $2 }' "$host/programs.tsv")")
+    linux=("$("$here/../../tools/program_path.sh" "$name" "$host" || true)")
 fi
 [[ -x "$describe" && -x "${linux[0]}" ]] || { echo "$name: the build for this machine in $host lacks it or trigger_point"; exit 1; }
 
