@@ -481,7 +481,8 @@ void TypingTest::currentClueIsShownAndClickable()
         static const QRegularExpression span(QStringLiteral("<span style=\"background-color:[^\"]+\">([^<]*)</span>"));
         return span.match(label->text()).captured(1);
     };
-    QCOMPARE(highlighted(), QStringLiteral("1. Первое"));
+    // The first clue is highlighted once the window has shown its grid.
+    QTRY_COMPARE(highlighted(), QStringLiteral("1. Первое"));
     press(QStringLiteral("<space>"));
     QCOMPARE(highlighted(), QStringLiteral("1. Первое вниз"));
     // A click on a clue goes to its word; the teacher's text stays text.

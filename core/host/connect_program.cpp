@@ -43,8 +43,6 @@ void connectClues(QuizWindow &window, const QuizProgram &program)
     auto *clues = new ClueHighlight(list, program.words);
     QObject::connect(grid, &CrosswordGrid::currentWordChanged, clues, &ClueHighlight::highlight);
     QObject::connect(clues, &ClueHighlight::clueClicked, grid, &CrosswordGrid::moveToWord);
-    if (const std::optional<std::size_t> word = grid->currentWord())
-        clues->highlight(*word);
 }
 
 void restartWindow(QuizWindow &window, const Wiring &wiring)

@@ -63,8 +63,8 @@ QPalette tinted(QPalette palette, const QColor &tint, double share)
 
 }  // namespace
 
-CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> words,
-                             const std::vector<QRect> &cellRects, QWidget *parent)
+CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> words, const std::vector<QRect> &cellRects,
+                             QWidget *parent)
     : QWidget(parent), form_(form), cursor_(form, words, *this)
 {
     const int count = cursor_.cellCount();
@@ -82,7 +82,7 @@ CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> wor
     for (int cell = 0; cell < count; ++cell) {
         const ControlSpec &spec = form.controls[cursor_.control(cell)];
         rects_.push_back(cell < int(cellRects.size()) ? cellRects[std::size_t(cell)].translated(-area.topLeft())
-                                                       : QRect());
+                                                      : QRect());
         letters_.push_back(toQString(spec.text));
         // Each cell in its own colours, or the standard ones of a text box.
         QPalette palette = this->palette();
@@ -94,12 +94,12 @@ CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> wor
         // The cells of a grid share one font, made once.
         const FontSpec face = spec.font ? *spec.font : form.font ? *form.font : dialogFont();
         fonts_.push_back(cell > 0 && form.controls[cursor_.control(cell - 1)].font == spec.font ? fonts_.back()
-                                                                                             : toQFont(face));
+                                                                                                : toQFont(face));
     }
     wrong_.assign(std::size_t(count), false);
     descriptions_.assign(std::size_t(count), QString());
+    // Told of as the current word once the grid has the focus (tellWord).
     cursor_.moveToFirstWord();
-    word_ = cursor_.currentWord();
 }
 
 int CrosswordGrid::cellAt(const QPoint &point) const
@@ -167,6 +167,16 @@ void CrosswordGrid::moving(Move move)
         if (hasFocus())
             tellFocus();
     }
+    if (hasFocus())
+        tellWord();
+}
+
+void CrosswordGrid::tellWord()
+{
+    // Not before the first frame: the clue list's highlight lays its text
+    // out anew, which would keep the window from appearing.
+    if (!painted_)
+        return;
     if (const std::optional<std::size_t> word = cursor_.currentWord(); word && word != word_) {
         word_ = word;
         Q_EMIT currentWordChanged(*word);
@@ -311,6 +321,8 @@ void CrosswordGrid::focusInEvent(QFocusEvent *event)
         moving([&] { cursor_.moveToFirstWord(); });
     else if (event->reason() == Qt::BacktabFocusReason)
         moving([&] { cursor_.moveToLastWord(); });
+    // The word is told once the grid has the focus.
+    tellWord();
     restartBlink();
     if (cursor_.current() >= 0)
         update(cellRect(cursor_.current()));
@@ -387,6 +399,16 @@ void CrosswordGrid::timerEvent(QTimerEvent *event)
 
 void CrosswordGrid::paintEvent(QPaintEvent *event)
 {
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    tellWord();
+            },
+            Qt::QueuedConnection);
+    }
     QPainter painter(this);
     // Drawn from the last to the first, so that each lies over the next one
     // where they overlap by their border, as the form's stacking has it.

@@ -73,7 +73,8 @@ public:
     void edit(int cell, const QString &whole, const QString &inserted);
 
 Q_SIGNALS:
-    // The cursor went into another word.
+    // The cursor went into another word, while the grid has the focus (or
+    // as it gets it), from the window's first frame on.
     void currentWordChanged(std::size_t word);
 
 protected:
@@ -101,18 +102,21 @@ private:
     void paintCell(QPainter &painter, int cell);
     void restartBlink();
     void tellFocus();
+    // Says the current word where it is not the one last said.
+    void tellWord();
 
     const FormSpec &form_;
     GridCursor cursor_;
-    std::vector<QRect> rects_;          // in this widget
-    std::vector<QString> letters_;      // each cell's text
-    std::vector<QPalette> palettes_;    // as the form colours each cell
-    std::vector<QFont> fonts_;          // each cell's letter font
-    std::vector<bool> wrong_;           // marked wrong after a grading
+    std::vector<QRect> rects_;           // in this widget
+    std::vector<QString> letters_;       // each cell's text
+    std::vector<QPalette> palettes_;     // as the form colours each cell
+    std::vector<QFont> fonts_;           // each cell's letter font
+    std::vector<bool> wrong_;            // marked wrong after a grading
     std::vector<QString> descriptions_;  // for screen readers
-    std::optional<std::size_t> word_;   // the word last told
-    QBasicTimer blink_;                 // the text cursor's blinking
+    std::optional<std::size_t> word_;    // the word last told
+    QBasicTimer blink_;                  // the text cursor's blinking
     bool caretShown_ = false;
+    bool painted_ = false;         // the first frame is drawn
     bool focusedByMouse_ = false;  // the press that gave the focus is not a second click
 };
 
