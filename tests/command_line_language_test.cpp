@@ -116,6 +116,12 @@ void CommandLineLanguageTest::helpAndFaults_data()
                                     << QStringList{QStringLiteral("Записать лист ученика в файл PDF"),
                                                    QStringLiteral("<ФАЙЛ.pdf>"), QStringLiteral("Кроссвордик")}
                                     << pdf << QStringLiteral("Отсутствует значение после «--pdf».");
+    // An option it does not know is passed over, and with no display it says
+    // so rather than the toolkit aborting.
+    QTest::addRow("built_in_unknown_option")
+        << builtIn << QStringList{QStringLiteral("LANG=C")}
+        << QStringList{QStringLiteral("Write the pupil's sheet as a PDF file")}
+        << QStringList{QStringLiteral("--bogus")} << QStringLiteral(": no display to open the window on");
 }
 
 void CommandLineLanguageTest::helpAndFaults()

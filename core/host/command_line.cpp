@@ -1,6 +1,7 @@
 #include "host/command_line.h"
 
 #include "host/translations.h"
+#include "platform/console_output.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,16 +21,10 @@ bool anyOption(int argc, char **argv)
     return false;
 }
 
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
 // "program: fault", as command-line programs tell what stops them.
 void printFault(const QString &fault)
 {
-    print(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), fault));
+    writeOutput(stderr, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), fault));
 }
 
 // The command line's texts in the user's language (host/translations.h).
@@ -51,6 +46,7 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
             line.files << QString::fromLocal8Bit(argv[i]);
         return line;
     }
+    useParentConsole();
     // A core application only, which needs no display, for the parser's
     // texts (program name, version) and the translations.
     int coreArgc = argc;
@@ -98,13 +94,15 @@ CommandLine readCommandLine(int argc, char **argv, const QString &description, F
     // Qt's --help-all would list the toolkit's own options, which never
     // reach the toolkit here: it gets the same help.
     if (parser.isSet(help) || QCoreApplication::arguments().contains(QStringLiteral("--help-all"))) {
-        print(stdout, parser.helpText());
+        writeOutput(stdout, parser.helpText());
         line.exitStatus = 0;
     } else if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        writeOutput(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                          QCoreApplication::applicationVersion()));
         line.exitStatus = 0;
-    } else if (!parsed && (opensFiles || parser.errorText().contains(QStringLiteral("pdf")))) {
+    } else if (!parsed && (opensFiles || parser.unknownOptionNames().isEmpty())) {
+        // A quiz of its own ignores options it does not know, but not a
+        // --pdf without its file.
         printFault(parser.errorText());
         line.exitStatus = 2;
     }
@@ -126,6 +124,7 @@ void tellCommandLineFault(int argc, char **argv, const char *fault)
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
     installCommandLineTranslations();
+    useParentConsole();
     printFault(translated(fault));
 }
 

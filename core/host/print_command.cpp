@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 #include "host/host.h"
+#include "platform/console_output.h"
 #include "print/pdf_output.h"
 #include "widgets/look.h"
 
@@ -36,7 +37,7 @@ int writeRequestedPdfs(int argc, char **argv, const CommandLine &line,
         if (path.isEmpty())
             continue;
         if (const QString fault = print::writePdf(quiz, copy, path); !fault.isEmpty()) {
-            std::fprintf(stderr, "%s\n", fault.toLocal8Bit().constData());
+            writeOutput(stderr, fault + u'\n');
             status = 1;
         }
     }

@@ -77,6 +77,12 @@ bool canShowWindows()
 
 int runInToolkit(int argc, char **argv, const std::function<int()> &body)
 {
+    // Without a display the toolkit would abort with a message about its
+    // plugins; this says what is wrong instead.
+    if (!canShowWindows()) {
+        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "no display to open the window on"));
+        return 2;
+    }
     // Arguments are not ours to interpret, and Qt's own (-style, -reverse,
     // -geometry ...) would change the window, so only the program's name
     // reaches the toolkit.

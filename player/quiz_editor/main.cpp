@@ -25,10 +25,6 @@ int main(int argc, char **argv)
         tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "give at most one quiz file to open"));
         return 2;
     }
-    if (!canShowWindows()) {
-        tellCommandLineFault(argc, argv, QT_TRANSLATE_NOOP("CommandLine", "no display to open the window on"));
-        return 2;
-    }
     QImageReader::setAllocationLimit(quizfile::pictureAllocationLimitMegabytes);
     return runInToolkit(argc, argv, [&line] {
         editor::EditorWindow window;

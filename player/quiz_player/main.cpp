@@ -7,6 +7,7 @@
 
 #include "host/command_line.h"
 #include "host/host.h"
+#include "platform/console_output.h"
 #include "print/crossword_sheet.h"
 #include "print/print_preview.h"
 #include "quizfile/grading_summary.h"
@@ -29,12 +30,8 @@ namespace {
 
 void printLines(std::FILE *stream, const QStringList &lines)
 {
-    for (const QString &line : lines) {
-        // Written whole: a NUL a file brought in does not cut the line.
-        const QByteArray bytes = line.toLocal8Bit() + '\n';
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    }
-    std::fflush(stream);
+    for (const QString &line : lines)
+        writeOutput(stream, line + u'\n');
 }
 
 int checkOnly(int argc, char **argv, const QString &path)
