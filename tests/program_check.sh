@@ -35,19 +35,15 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME DBUS_SESSION_BUS_ADDRESS
+. "$here/private_session.sh"
+private_home "$scratch"
 case "$bus" in
     none)
         # libdbus would autolaunch a bus here if the program let it.
         command -v dbus-launch >/dev/null || { echo "dbus-launch is missing: install dbus-x11"; exit 1; } ;;
     session|stopped)
-        command -v dbus-daemon >/dev/null || { echo "dbus-daemon is missing: install dbus-daemon"; exit 1; }
-        exec 5>"$scratch/bus"
-        dbus-daemon --session --fork --nopidfile --print-address=5 --print-pid=6 6>"$scratch/bus.pid" 2>/dev/null
-        export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-        daemon=$(head -n 1 "$scratch/bus.pid")
+        private_session_bus "$scratch"
+        daemon=$session_bus_daemon
         [[ "$bus" == stopped ]] && kill -STOP "$daemon" ;;
     no-runtime-dir)
         unset XDG_RUNTIME_DIR ;;
