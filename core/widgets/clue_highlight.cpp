@@ -19,7 +19,7 @@ constexpr const char *highlightColor = "#ffd98a";
 ClueHighlight::ClueHighlight(QWidget *list, std::span<const GridWord> words) : QObject(list), words_(words)
 {
     area_ = qobject_cast<QScrollArea *>(list);
-    label_ = qobject_cast<QLabel *>(area_ ? area_->widget() : list);
+    label_ = area_ && area_->widget() ? area_->widget()->findChild<QLabel *>() : qobject_cast<QLabel *>(list);
     if (!label_)
         return;
     lines_ = label_->text().split(u'\n');

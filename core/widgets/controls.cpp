@@ -9,9 +9,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quiz {
 
@@ -123,6 +127,59 @@ private:
     bool border_;
 };
 
+// A text that keeps its width and scrolls down instead of being cut. It is
+// fitted to the visible width once for each width (the scroll bar, once it
+// shows, narrows it). The label sits in a plain page: a scroll area asks the
+// widget it scrolls for its size hints whenever anything changes, and a long
+// wrapped label lays its whole text out for each of them.
+class ScrollingText : public QScrollArea {
+public:
+    ScrollingText(QLabel *text, QWidget *parent) : QScrollArea(parent), text_(text)
+    {
+        auto *page = new QWidget;
+        page->resize(0, 0);  // its size comes with the area's, not from a hint
+        text->setParent(page);
+        setWidget(page);
+    }
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return QScrollArea::viewportEvent(event);
+    }
+
+private:
+    void fit()
+    {
+        const QSize visible = viewport()->size();
+        if (visible.width() == fitted_)
+            return;
+        int width = visible.width();
+        int height = -1;
+        if (!verticalScrollBar()->isVisible()) {
+            // A text too long for the area brings the scroll bar, which
+            // narrows it: fitted to that width at once.
+            const int narrower = width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            height = text_->heightForWidth(narrower);
+            if (height > visible.height())
+                width = narrower;
+            else
+                height = -1;
+        }
+        if (height < 0)
+            height = text_->heightForWidth(width);
+        fitted_ = width;
+        const QSize size(width, std::max(height, visible.height()));
+        text_->resize(size);
+        widget()->resize(size);
+    }
+
+    QLabel *text_;
+    int fitted_ = -1;
+};
+
 QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
     const bool border = control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle;
@@ -139,18 +196,15 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     label->setText(toQString(control.caption));
     if (!control.scrolls)
         return label;
-    // A long text keeps its width and scrolls down instead of being cut.
-    auto *area = new QScrollArea(parent);
+    auto *area = new ScrollingText(label, parent);
     area->setObjectName(label->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidgetResizable(true);
     area->setFocusPolicy(Qt::NoFocus);
     area->setPalette(label->palette());
     area->viewport()->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     area->viewport()->setPalette(label->palette());
-    area->setWidget(label);
-    label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);  // setWidget turned it on
+    area->widget()->setAutoFillBackground(false);  // setWidget turned it on: the viewport fills
     return area;
 }
 
