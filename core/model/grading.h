@@ -52,7 +52,6 @@ enum class Comparison : std::uint8_t { Exact, IgnoreCase, YoIsYe, IgnoreCaseYoIs
 // A letter as the rule sees it: two letters match when these are equal.
 constexpr char16_t comparedLetter(char16_t letter, Comparison rule)
 {
-    const auto yoAsYe = [](char16_t c) { return c == u'ё' ? u'е' : c == u'Ё' ? u'Е' : c; };
     switch (rule) {
     case Comparison::Exact:
         return letter;

@@ -1,9 +1,10 @@
 #pragma once
-// Small letters for capitals, without the toolkit: for the grading rules
-// that ignore case. Covers the letters a school quiz is written in, Latin
-// (with Western and Central European accents) and Cyrillic (with the letters
-// of the other languages written in it); any other character is its own
-// small letter, so that it compares exactly.
+// Letters as the looser grading rules compare them, without the toolkit:
+// small letters for capitals, for the rules that ignore case, and ё as е.
+// Capitals cover the letters a school quiz is written in, Latin (with
+// Western and Central European accents) and Cyrillic (with the letters of
+// the other languages written in it); any other character is its own small
+// letter, so that it compares exactly.
 
 namespace quiz {
 
@@ -34,6 +35,13 @@ constexpr char16_t lowerLetter(char16_t c)
         || pairedBelow(u'\u04C1', u'\u04CE', false) || pairedBelow(u'\u04D0', u'\u052F', true))
         return char16_t(c + 1);
     return c;
+}
+
+// ё as е (and Ё as Е), for quizzes that count them as one letter, as
+// Russian print mostly does; any other character is itself.
+constexpr char16_t yoAsYe(char16_t c)
+{
+    return c == u'ё' ? u'е' : c == u'Ё' ? u'Е' : c;
 }
 
 }  // namespace quiz

@@ -1,5 +1,6 @@
 #include "quizfile/free_layout.h"
 
+#include "model/letter_case.h"
 #include "quizfile/crossword.h"
 
 #include <algorithm>
@@ -318,18 +319,18 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
 {
     // Each letter's number: its place among the letters used, in the order
     // of their codes.
-    QString all = given.join(QString());
-    if (yoIsYe)
-        all.replace(u'ё', u'е');
-    std::u16string alphabet = all.toStdU16String();
+    const auto letter = [yoIsYe](QChar c) { return yoIsYe ? yoAsYe(c.unicode()) : c.unicode(); };
+    std::u16string alphabet;
+    for (const QString &word : given)
+        for (QChar c : word)
+            alphabet.push_back(letter(c));
     std::sort(alphabet.begin(), alphabet.end());
     alphabet.erase(std::unique(alphabet.begin(), alphabet.end()), alphabet.end());
     std::vector<Letters> words;
     for (const QString &word : given) {
         Letters letters;
         for (QChar c : word) {
-            const char16_t code = yoIsYe && c == u'ё' ? u'е' : c.unicode();
-            const auto place = std::lower_bound(alphabet.begin(), alphabet.end(), code);
+            const auto place = std::lower_bound(alphabet.begin(), alphabet.end(), letter(c));
             letters.push_back(std::uint16_t(place - alphabet.begin() + 1));
         }
         words.push_back(std::move(letters));

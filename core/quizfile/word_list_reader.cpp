@@ -1,5 +1,6 @@
 #include "quizfile/word_list_reader.h"
 
+#include "model/letter_case.h"
 #include "quizfile/free_crossword.h"
 #include "quizfile/keyword_layout.h"
 #include "quizfile/letter_checks.h"
@@ -18,7 +19,8 @@ namespace {
 QString folded(const QString &text)
 {
     QString name = text.simplified().toLower();
-    name.replace(u'ё', u'е');
+    for (QChar &c : name)
+        c = yoAsYe(c.unicode());
     while (name.endsWith(u'.') || name.endsWith(u';'))
         name.chop(1);
     return name;
@@ -382,7 +384,7 @@ private:
     QChar crossingLetter(QChar letter) const
     {
         const QChar small = letter.toLower();
-        return crossword_.yoIsYe && small == u'ё' ? QChar(u'е') : small;
+        return crossword_.yoIsYe ? QChar(yoAsYe(small.unicode())) : small;
     }
 
     // Where the keyword's letter crosses each answer: at a capital that is
