@@ -155,6 +155,7 @@ private Q_SLOTS:
     void keysFillTheGrid();
     void cursorAloneFollowsTheSameRules_data() { keysFillTheGrid_data(); }
     void cursorAloneFollowsTheSameRules();
+    void clickOnAnotherCellKeepsTheDirection();
     void tabGoesByWord_data();
     void tabGoesByWord();
     void currentClueIsShownAndClickable();
@@ -425,6 +426,21 @@ void TypingTest::cursorAloneFollowsTheSameRules()
     }
     QTEST(words.join(u'/'), "letters");
     QTEST(place(), "cursor");
+}
+
+void TypingTest::clickOnAnotherCellKeepsTheDirection()
+{
+    // Only a click on the cell with the cursor turns the word: one on a
+    // crossing elsewhere goes on in the direction the pupil was typing.
+    const std::unique_ptr<QuizDocument> document = load(QStringLiteral("dense"));
+    QVERIFY(document);
+    const QuizProgram &program = document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    startAt(*window, program, QStringLiteral("2d:0"));
+    const GridWord &fourth = *wordNamed(program, QStringLiteral("4a"));
+    QTest::mouseClick(window->grid(), Qt::LeftButton, {},
+                      window->grid()->cellRect(cellOf(*window, fourth, 2)).center());
+    QCOMPARE(cursor(*window, program), QStringLiteral("3d:1"));
 }
 
 void TypingTest::tabGoesByWord_data()
