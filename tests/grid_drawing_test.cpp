@@ -130,7 +130,9 @@ void GridDrawingTest::drawsTheGridAsItsMakerDid()
             cells[{control.cell->row, control.cell->column}] = {&*control.cell, placed(control)};
             cellControls[{control.cell->row, control.cell->column}] = &control;
         } else if (control.kind == ControlKind::Shape) {
-            // A block shows its colour alone, inside its one-pixel border.
+            // A block shows its colour alone, inside its one-pixel border,
+            // drawn by the grid under its cells rather than by a widget a block.
+            QVERIFY(typing && window->control(control.name) == typing);
             grid |= placed(control);
             const QRect inside = placed(control).adjusted(2, 2, -2, -2);
             const QString stray = strayPixel(image, inside, QColor::fromRgb(control.backColor->rgb));

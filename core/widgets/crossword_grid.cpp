@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <utility>
@@ -64,13 +65,15 @@ QPalette tinted(QPalette palette, const QColor &tint, double share)
 }  // namespace
 
 CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> words, const std::vector<QRect> &cellRects,
-                             QWidget *parent)
+                             std::span<const GridShape> shapes, QWidget *parent)
     : QWidget(parent), form_(form), cursor_(form, words, *this)
 {
     const int count = cursor_.cellCount();
     QRect area;
     for (const QRect &rect : cellRects)
         area = area.united(rect);
+    for (const GridShape &shape : shapes)
+        area = area.united(shape.rect);
     setGeometry(area);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -79,6 +82,17 @@ CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> wor
     palettes_.reserve(std::size_t(count));
     fonts_.reserve(std::size_t(count));
     const QPalette &standard = QApplication::palette();
+    // As a shape's own frame had it: its colour or the standard window
+    // colour, and a border in the standard text colour.
+    shapes_.reserve(shapes.size());
+    for (const GridShape &shape : shapes) {
+        const ControlSpec &spec = form.controls[shape.control];
+        std::optional<QColor> fill;
+        if (spec.backStyle == BackStyle::Opaque)
+            fill = spec.backColor ? toQColor(*spec.backColor, standard) : standard.color(QPalette::Window);
+        shapes_.push_back(
+            {shape.control, shape.rect.translated(-area.topLeft()), fill, standard.color(QPalette::WindowText)});
+    }
     for (int cell = 0; cell < count; ++cell) {
         const ControlSpec &spec = form.controls[cursor_.control(cell)];
         rects_.push_back(cell < int(cellRects.size()) ? cellRects[std::size_t(cell)].translated(-area.topLeft())
@@ -109,6 +123,16 @@ int CrosswordGrid::cellAt(const QPoint &point) const
         if (rects_[std::size_t(cell)].contains(point))
             return cell;
     return -1;
+}
+
+QRect CrosswordGrid::placeOf(ControlIndex control) const
+{
+    if (const int cell = cellOf(control); cell >= 0)
+        return cellRect(cell);
+    for (const Shape &shape : shapes_)
+        if (shape.control == control)
+            return shape.rect;
+    return {};
 }
 
 void CrosswordGrid::setText(int cell, const QString &text)
@@ -410,11 +434,24 @@ void CrosswordGrid::paintEvent(QPaintEvent *event)
             Qt::QueuedConnection);
     }
     QPainter painter(this);
+    paintShapes(painter, event->rect());
     // Drawn from the last to the first, so that each lies over the next one
     // where they overlap by their border, as the form's stacking has it.
     for (int cell = cellCount(); cell-- > 0;)
         if (event->rect().intersects(rects_[std::size_t(cell)]))
             paintCell(painter, cell);
+}
+
+void CrosswordGrid::paintShapes(QPainter &painter, const QRect &exposed) const
+{
+    // The lowest first, as the form stacks them.
+    for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
+        if (!exposed.intersects(shape->rect))
+            continue;
+        if (shape->fill)
+            painter.fillRect(shape->rect, *shape->fill);
+        qDrawPlainRect(&painter, shape->rect, shape->border, 1);
+    }
 }
 
 void CrosswordGrid::paintCell(QPainter &painter, int cell)

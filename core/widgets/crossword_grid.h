@@ -2,10 +2,10 @@
 // The grid of a crossword whose words are known (a quiz file), as one
 // widget: it draws every cell as the form describes it (a sunken box, its
 // letter, the corner number and bars, the current word's tint, a wrong
-// cell's cross-out), keeps the letters, and takes the pupil's keys and
-// clicks through the cursor's rules (widgets/grid_cursor.h). One widget
-// instead of a text box a cell is what lets a large grid open as fast as an
-// empty window.
+// cell's cross-out) and the blocks under them, keeps the letters, and takes
+// the pupil's keys and clicks through the cursor's rules
+// (widgets/grid_cursor.h). One widget instead of a text box a cell and a
+// frame a block is what lets a large grid open as fast as an empty window.
 //
 // The window still reads and writes each cell by its form control
 // (QuizWindow::text), so grading sees the same letters; for screen readers
@@ -27,13 +27,20 @@
 
 namespace quiz {
 
+// A Shape control the grid draws below its cells, where it lies in the parent.
+struct GridShape {
+    ControlIndex control;
+    QRect rect;
+};
+
 class CrosswordGrid : public QWidget, private CellLetters {
     Q_OBJECT
 public:
     // cellRects: each cell control's place in the parent, in the order of
-    // the form's cell controls. The form and the words must outlive this.
+    // the form's cell controls; shapes: those drawn under the cells, topmost
+    // first, as the form stacks them. The form and the words must outlive this.
     CrosswordGrid(const FormSpec &form, std::span<const GridWord> words, const std::vector<QRect> &cellRects,
-                  QWidget *parent);
+                  std::span<const GridShape> shapes, QWidget *parent);
 
     const FormSpec &form() const { return form_; }
     int cellCount() const { return cursor_.cellCount(); }
@@ -42,6 +49,8 @@ public:
     ControlIndex control(int cell) const { return cursor_.control(cell); }
     const CellPlace &place(int cell) const { return *form_.controls[control(cell)].cell; }
     QRect cellRect(int cell) const { return rects_[std::size_t(cell)]; }
+    // Where a cell or a shape this grid draws lies in it; null for any other control.
+    QRect placeOf(ControlIndex control) const;
     // The cell at that point of the widget, or -1.
     int cellAt(const QPoint &point) const;
 
@@ -100,6 +109,7 @@ private:
     template <typename Move>
     void moving(Move move);
     void paintCell(QPainter &painter, int cell);
+    void paintShapes(QPainter &painter, const QRect &exposed) const;
     void restartBlink();
     void tellFocus();
     // Says the current word where it is not the one last said.
@@ -107,7 +117,15 @@ private:
 
     const FormSpec &form_;
     GridCursor cursor_;
-    std::vector<QRect> rects_;           // in this widget
+    std::vector<QRect> rects_;  // in this widget
+    // A shape as its frame drew it: its fill where opaque, a one-pixel border.
+    struct Shape {
+        ControlIndex control;
+        QRect rect;  // in this widget
+        std::optional<QColor> fill;
+        QColor border;
+    };
+    std::vector<Shape> shapes_;          // topmost first
     std::vector<QString> letters_;       // each cell's text
     std::vector<QPalette> palettes_;     // as the form colours each cell
     std::vector<QFont> fonts_;           // each cell's letter font

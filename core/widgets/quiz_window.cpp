@@ -1,7 +1,6 @@
 #include "widgets/quiz_window.h"
 
 #include "widgets/controls.h"
-#include "widgets/crossword_grid.h"
 #include "widgets/look.h"
 #include "widgets/picture_view.h"
 #include "widgets/qt_text.h"
@@ -63,6 +62,7 @@ QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi, std::span<const Gri
     setFont(toQFont(form.font ? *form.font : dialogFont()));
 
     widgets_.assign(form.controls.size(), nullptr);
+    gridShapes_ = shapesUnderCells();
     buildChildren(windowParent, this);
     chainFocus();
 }
@@ -81,6 +81,8 @@ void QuizWindow::buildChildren(std::string_view parentName, QWidget *parentWidge
                     createGrid(parentWidget);
                 continue;
             }
+            if (std::any_of(gridShapes_.begin(), gridShapes_.end(), [i](const GridShape &s) { return s.control == i; }))
+                continue;  // drawn by the grid
             createControl(i, parentWidget);
         }
     for (ControlIndex i = controls.size(); i-- > 0;)
@@ -107,11 +109,41 @@ void QuizWindow::createGrid(QWidget *parent)
     for (const ControlSpec &control : form_.controls)
         if (control.cell)
             rects.push_back(toPixels(control));
-    grid_ = new CrosswordGrid(form_, words_, rects, parent);
+    grid_ = new CrosswordGrid(form_, words_, rects, gridShapes_, parent);
     grid_->setObjectName(QStringLiteral("grid"));
     for (ControlIndex i = 0; i < form_.controls.size(); ++i)
         if (form_.controls[i].cell)
             widgets_[i] = grid_;
+    for (const GridShape &shape : gridShapes_)
+        widgets_[shape.control] = grid_;
+}
+
+std::vector<GridShape> QuizWindow::shapesUnderCells() const
+{
+    // A shape stacked below the cells (the blocks of a crossword) looks the
+    // same drawn by the grid under its cells as drawn by a frame of its own,
+    // as long as nothing stacked between the cells and the shape overlaps
+    // it: the grid then draws it, and a large grid needs no widget a block.
+    std::vector<GridShape> shapes;
+    const auto &controls = form_.controls;
+    const auto lastCell = std::find_if(controls.rbegin(), controls.rend(),
+                                       [](const ControlSpec &c) { return bool(c.cell); });
+    if (words_.empty() || lastCell == controls.rend())
+        return shapes;
+    const std::string_view parent = lastCell->parent;
+    std::vector<QRect> between;  // what lies in the parent under the cells and over later shapes
+    for (auto i = ControlIndex(controls.rend() - lastCell); i < controls.size(); ++i) {
+        if (controls[i].parent != parent)
+            continue;  // inside a frame, which is itself among the parent's controls
+        const QRect rect = toPixels(controls[i]);
+        const bool clear = std::none_of(between.begin(), between.end(),
+                                        [&](const QRect &other) { return other.intersects(rect); });
+        if (controls[i].kind == ControlKind::Shape && clear)
+            shapes.push_back({i, rect});
+        else
+            between.push_back(rect);
+    }
+    return shapes;
 }
 
 void QuizWindow::chainFocus()
@@ -153,7 +185,7 @@ QString QuizWindow::text(ControlIndex index) const
 {
     QWidget *widget = control(index);
     if (grid_ && widget == grid_)
-        return grid_->text(grid_->cellOf(index));
+        return grid_->cellOf(index) >= 0 ? grid_->text(grid_->cellOf(index)) : QString();
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -170,7 +202,7 @@ bool QuizWindow::matches(ControlIndex cell, std::u16string_view expected, Compar
     };
     QWidget *widget = control(cell);
     if (grid_ && widget == grid_)
-        return lent(grid_->text(grid_->cellOf(cell)));
+        return lent(grid_->cellOf(cell) >= 0 ? grid_->text(grid_->cellOf(cell)) : QString());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return lent(edit->text());
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -186,9 +218,10 @@ QString QuizWindow::text(std::string_view name) const
 void QuizWindow::setText(ControlIndex index, std::u16string_view text)
 {
     QWidget *widget = control(index);
-    if (grid_ && widget == grid_)
-        grid_->setText(grid_->cellOf(index), toQString(text));
-    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (grid_ && widget == grid_) {
+        if (grid_->cellOf(index) >= 0)
+            grid_->setText(grid_->cellOf(index), toQString(text));
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(toQString(text));
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(toQString(text));
@@ -202,7 +235,7 @@ void QuizWindow::setText(std::string_view name, std::u16string_view text)
 void QuizWindow::showMistakes(std::span<const ControlIndex> cells)
 {
     for (const ControlIndex cell : cells)
-        if (grid_ && control(cell) == grid_)
+        if (grid_ && control(cell) == grid_ && grid_->cellOf(cell) >= 0)
             grid_->markWrong(grid_->cellOf(cell));
     Q_EMIT mistakesShown(int(cells.size()));
 }

@@ -11,6 +11,7 @@
 #include "model/quiz_program.h"
 #include "model/grading.h"
 #include "model/twips.h"
+#include "widgets/crossword_grid.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace quiz {
-
-class CrosswordGrid;
 
 class QuizWindow : public QWidget, public AnswerSheet {
     Q_OBJECT
@@ -73,6 +72,7 @@ Q_SIGNALS:
 private:
     void buildChildren(std::string_view parentName, QWidget *parentWidget);
     void createGrid(QWidget *parent);
+    std::vector<GridShape> shapesUnderCells() const;
     QWidget *createControl(ControlIndex index, QWidget *parent);
     void chainFocus();
 
@@ -82,6 +82,7 @@ private:
     std::vector<QWidget *> focusOrder_;
     std::span<const GridWord> words_;  // where given, the cells are one grid
     CrosswordGrid *grid_ = nullptr;
+    std::vector<GridShape> gridShapes_;  // the shapes the grid draws under its cells
 };
 
 }  // namespace quiz

@@ -53,7 +53,7 @@ QRect placeOf(const QuizWindow &window, std::string_view name)
     if (!widget)
         return {};
     if (CrosswordGrid *grid = window.grid(); grid && widget == grid) {
-        const QRect square = grid->cellRect(grid->cellOf(*indexOf(window.form(), name)));
+        const QRect square = grid->placeOf(*indexOf(window.form(), name));
         return square.translated(grid->mapTo(&window, QPoint()));
     }
     return QRect(widget->mapTo(&window, QPoint()), widget->size());
