@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -454,6 +455,40 @@ void CrosswordGrid::paintShapes(QPainter &painter, const QRect &exposed) const
     }
 }
 
+void CrosswordGrid::paintPanel(QPainter &painter, const QStyleOptionFrame &box)
+{
+    // At a scale other than 1 a copy could land on other device pixels than
+    // the style's own drawing would: there the style draws every box.
+    if (painter.device()->devicePixelRatioF() != 1.0) {
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &box, &painter, this);
+        return;
+    }
+    const QRgb base = box.palette.color(QPalette::Base).rgba();
+    const int state = int(box.state);
+    auto panel = std::find_if(panels_.begin(), panels_.end(), [&](const Panel &p) {
+        return p.size == box.rect.size() && p.base == base && p.state == state;
+    });
+    if (panel == panels_.end()) {
+        QPixmap pixmap(box.rect.size());
+        pixmap.fill(Qt::transparent);
+        QPainter drawing(&pixmap);
+        QStyleOptionFrame atOrigin = box;
+        atOrigin.rect = QRect(QPoint(), box.rect.size());
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &drawing, this);
+        drawing.end();
+        panel = panels_.insert(panels_.end(), {box.rect.size(), base, state, pixmap});
+    }
+    painter.drawPixmap(box.rect.topLeft(), panel->pixmap);
+}
+
+void CrosswordGrid::changeEvent(QEvent *event)
+{
+    // The boxes are the style's and the palette's: drawn anew after a change.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        panels_.clear();
+    QWidget::changeEvent(event);
+}
+
 void CrosswordGrid::paintCell(QPainter &painter, int cell)
 {
     const QRect rect = rects_[std::size_t(cell)];
@@ -478,7 +513,7 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
     box.midLineWidth = 0;
     box.features = QStyleOptionFrame::None;
     painter.setClipRect(rect);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &box, &painter, this);
+    paintPanel(painter, box);
 
     // The letter where a line edit puts it: centred in the line, the line
     // centred in the box, clear of a corner number.

@@ -18,8 +18,11 @@
 #include <QBasicTimer>
 #include <QFont>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+class QStyleOptionFrame;
 
 #include <optional>
 #include <span>
@@ -100,6 +103,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void timerEvent(QTimerEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool holdsLetter(int cell) const override;
@@ -110,6 +114,8 @@ private:
     void moving(Move move);
     void paintCell(QPainter &painter, int cell);
     void paintShapes(QPainter &painter, const QRect &exposed) const;
+    // A cell's sunken box, as the style draws it for a text box.
+    void paintPanel(QPainter &painter, const QStyleOptionFrame &box);
     void restartBlink();
     void tellFocus();
     // Says the current word where it is not the one last said.
@@ -125,7 +131,15 @@ private:
         std::optional<QColor> fill;
         QColor border;
     };
-    std::vector<Shape> shapes_;          // topmost first
+    std::vector<Shape> shapes_;  // topmost first
+    // Each look of a cell's box drawn once: a grid has hundreds of alike boxes.
+    struct Panel {
+        QSize size;
+        QRgb base;
+        int state;
+        QPixmap pixmap;
+    };
+    std::vector<Panel> panels_;
     std::vector<QString> letters_;       // each cell's text
     std::vector<QPalette> palettes_;     // as the form colours each cell
     std::vector<QFont> fonts_;           // each cell's letter font
