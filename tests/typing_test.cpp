@@ -7,6 +7,7 @@
 #include "screen_reader.h"
 #include "accessibility/accessibility.h"
 #include "quizfile/quiz_document.h"
+#include "widgets/clue_list.h"
 #include "widgets/crossword_grid.h"
 #include "widgets/grid_cursor.h"
 
@@ -490,22 +491,24 @@ void TypingTest::currentClueIsShownAndClickable()
     QVERIFY(document);
     const QuizProgram &program = document->program();
     const std::unique_ptr<QuizWindow> window = openWindow(program);
-    QWidget *list = window->control(program.clueList);
-    auto *label = qobject_cast<QLabel *>(list);
-    QVERIFY(label);
-    const auto highlighted = [label] {
-        static const QRegularExpression span(QStringLiteral("<span style=\"background-color:[^\"]+\">([^<]*)</span>"));
-        return span.match(label->text()).captured(1);
+    auto *clues = qobject_cast<ClueList *>(window->control(program.clueList));
+    QVERIFY(clues);
+    const auto highlighted = [clues] {
+        return clues->highlighted() < 0 ? QString() : clues->text().split(u'\n').value(clues->highlighted());
     };
     // The first clue is highlighted once the window has shown its grid.
     QTRY_COMPARE(highlighted(), QStringLiteral("1. Первое"));
     press(QStringLiteral("<space>"));
     QCOMPARE(highlighted(), QStringLiteral("1. Первое вниз"));
-    // A click on a clue goes to its word; the teacher's text stays text.
-    Q_EMIT label->linkActivated(QString::number(wordNamed(program, QStringLiteral("5d"))->clueLine));
+    // A click on a clue's text goes to its word; headings take no click.
+    const QRect fifth = clues->lineRect(wordNamed(program, QStringLiteral("5d"))->clueLine);
+    QTest::mouseClick(clues, Qt::LeftButton, {}, QPoint(fifth.left() + 2, fifth.center().y()));
     QCOMPARE(cursor(*window, program), QStringLiteral("5d:0"));
     QCOMPARE(highlighted(), QStringLiteral("5. Пятое вниз"));
-    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    const QRect heading = clues->lineRect(0);
+    QTest::mouseClick(clues, Qt::LeftButton, {}, QPoint(heading.left() + 2, heading.center().y()));
+    QCOMPARE(cursor(*window, program), QStringLiteral("5d:0"));
+    QCOMPARE(clues->focusPolicy(), Qt::NoFocus);
 }
 
 void TypingTest::restartClearsWhatThePupilTyped()

@@ -103,6 +103,7 @@ struct ControlSpec {
     bool stretch = false;
     std::optional<CellPlace> cell;  // set for the cells of a crossword grid
     bool scrolls = false;           // Label: lines beyond its height scroll rather than being cut
+    bool clues = false;             // Label: a crossword's clue list, a clue a line, the current one highlighted
 };
 
 enum class StartPosition : std::uint8_t { Manual, SystemDefault };

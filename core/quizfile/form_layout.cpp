@@ -129,6 +129,7 @@ public:
         const int clueHeight = nearestPixels(std::max({gridBottom - top, std::min(roomy, available), 2 * lineHeight}));
         ControlSpec text = label("clueList", clues.text, clueLeft, top, clueWidth, clueHeight, 10);
         text.scrolls = roomy > available;
+        text.clues = true;
         add(text);
         program_.clueList = text.name;
         const int contentBottom = std::max(gridBottom, text.top + text.height);

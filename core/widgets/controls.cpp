@@ -1,6 +1,7 @@
 #include "widgets/controls.h"
 
 #include "widgets/cell_edit.h"
+#include "widgets/clue_list.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 #include "widgets/picture_view.h"
@@ -183,7 +184,8 @@ private:
 QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *parent)
 {
     const bool border = control.borderStyle.value_or(BorderStyle::None) == BorderStyle::FixedSingle;
-    auto *label = prepared(new CaptionLabel(border, parent), control, form);
+    auto *clues = control.clues ? new ClueList(parent) : nullptr;
+    QLabel *label = prepared(clues ? static_cast<QLabel *>(clues) : new CaptionLabel(border, parent), control, form);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
@@ -193,7 +195,10 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     setRole(palette, QPalette::WindowText, control.foreColor);
     setPaletteIfOwn(label, palette);
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
-    label->setText(toQString(control.caption));
+    if (clues)
+        clues->setLines(toQString(control.caption));
+    else
+        label->setText(toQString(control.caption));
     if (!control.scrolls)
         return label;
     auto *area = new ScrollingText(label, parent);

@@ -1,0 +1,121 @@
+// The clue list of a quiz file as a pupil sees it: whichever word the cursor
+// is on, its clue is highlighted in the visible part of the list, and a click
+// on that highlighted clue brings the cursor back to its word.
+
+#include "live_window.h"
+#include "quizfile/quiz_document.h"
+#include "widgets/crossword_grid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace quiz;
+using namespace quiz::quizfile;
+using namespace quiz::testing;
+
+namespace {
+
+// The colour behind the current clue.
+constexpr QRgb highlight = 0xffffd98a;
+
+QString nameOf(const GridWord &word)
+{
+    return QString::number(word.number) + (word.across ? QStringLiteral(" across") : QStringLiteral(" down"));
+}
+
+// The place of one highlighted pixel in the middle of the highlighted band of
+// the widget's picture, or nothing where no pixel is highlighted. Where the
+// band touches an edge of the picture that the list could scroll past, it is
+// only partly in view: no place then.
+std::optional<QPoint> highlightIn(QWidget *shown, const QScrollArea *area)
+{
+    const QImage picture = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        if (std::find(row, row + picture.width(), highlight) != row + picture.width()) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    const QScrollBar *bar = area ? area->verticalScrollBar() : nullptr;
+    if (top < 0 || (top == 0 && bar && bar->value() > bar->minimum())
+        || (bottom == picture.height() - 1 && bar && bar->value() < bar->maximum()))
+        return std::nullopt;
+    const int middle = (top + bottom) / 2;
+    const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(middle));
+    std::vector<int> lit;
+    for (int x = 0; x < picture.width(); ++x)
+        if (row[x] == highlight)
+            lit.push_back(x);
+    if (lit.empty())
+        return std::nullopt;
+    return QPoint(lit[lit.size() / 2], middle);
+}
+
+}  // namespace
+
+class ClueListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyCurrentClueIsHighlightedInView_data();
+    void everyCurrentClueIsHighlightedInView();
+};
+
+void ClueListTest::everyCurrentClueIsHighlightedInView_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir source(QStringLiteral(QUIZ_SOURCE_DIR));
+    // Long lists that scroll, and short ones that fit.
+    QTest::addRow("dense_15x15") << source.filePath(QStringLiteral("tests/quizfiles/dense_15x15.ipuz"));
+    QTest::addRow("grid_25x25") << source.filePath(QStringLiteral("bench/grid_25x25.ipuz"));
+    QTest::addRow("wrapped_clues") << source.filePath(QStringLiteral("tests/quizfiles/wrapped.ipuz"));
+    QTest::addRow("pets") << source.filePath(QStringLiteral("examples/pets.crossword"));
+    QTest::addRow("seasons") << source.filePath(QStringLiteral("examples/seasons.ipuz"));
+    QTest::addRow("weather_riddles") << source.filePath(QStringLiteral("examples/weather_riddles.crossword"));
+}
+
+void ClueListTest::everyCurrentClueIsHighlightedInView()
+{
+    QFETCH(QString, file);
+    LoadedQuiz loaded = loadQuizFile(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    QWidget *list = window->control(program.clueList);
+    auto *area = qobject_cast<QScrollArea *>(list);
+    QWidget *shown = area ? area->viewport() : list;
+    auto *label = area ? area->widget()->findChild<QLabel *>() : qobject_cast<QLabel *>(list);
+    QVERIFY(label);
+    CrosswordGrid *grid = window->grid();
+    QVERIFY(grid);
+    QTRY_VERIFY(highlightIn(shown, area));
+
+    // Tab walks every word, across and then down, in the list's order. Now
+    // and then a click on the clue highlighted before (where it is in the
+    // list, wherever the list has scrolled to) goes back to that word.
+    QPoint previous;
+    for (std::size_t word = 0; word < program.words.size(); ++word) {
+        QCOMPARE(grid->currentWord(), std::optional<std::size_t>(word));
+        const std::optional<QPoint> place = highlightIn(shown, area);
+        QVERIFY2(place, qPrintable(nameOf(program.words[word]) + QStringLiteral(": no clue highlighted in view")));
+        if (word % 7 == 6) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, previous);
+            QCOMPARE(grid->currentWord(), std::optional<std::size_t>(word - 1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(grid->currentWord(), std::optional<std::size_t>(word));
+            QCOMPARE(highlightIn(shown, area), place);
+        }
+        previous = label->mapFrom(shown, *place);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+QTEST_MAIN(ClueListTest)
+#include "clue_list_test.moc"
