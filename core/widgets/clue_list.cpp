@@ -7,13 +7,14 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quiz {
 
 namespace {
 
 // The current clue's background: the amber of the current cell, lighter.
-const QColor highlightColor(0xff, 0xd9, 0x8a);
+constexpr QRgb highlightColor = 0xffffd98a;
 
 }  // namespace
 
@@ -105,7 +106,7 @@ void ClueList::paintEvent(QPaintEvent *event)
         QAbstractTextDocumentLayout::Selection current;
         current.cursor = QTextCursor(block);
         current.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        current.format.setBackground(highlightColor);
+        current.format.setBackground(QColor::fromRgb(highlightColor));
         current.format.setForeground(context.palette.color(QPalette::Text));
         context.selections.append(current);
     }
