@@ -449,6 +449,14 @@ void CrosswordGrid::paintShapes(QPainter &painter, const QRect &exposed) const
     for (auto shape = shapes_.rbegin(); shape != shapes_.rend(); ++shape) {
         if (!exposed.intersects(shape->rect))
             continue;
+        // An opaque one is its border's colour with its own inside: two fills
+        // instead of a fill and four edges.
+        const QRect inside = shape->rect.adjusted(1, 1, -1, -1);
+        if (shape->fill && inside.isValid()) {
+            painter.fillRect(shape->rect, shape->border);
+            painter.fillRect(inside, *shape->fill);
+            continue;
+        }
         if (shape->fill)
             painter.fillRect(shape->rect, *shape->fill);
         qDrawPlainRect(&painter, shape->rect, shape->border, 1);
@@ -460,6 +468,7 @@ void CrosswordGrid::paintPanel(QPainter &painter, const QStyleOptionFrame &box)
     // At a scale other than 1 a copy could land on other device pixels than
     // the style's own drawing would: there the style draws every box.
     if (painter.device()->devicePixelRatioF() != 1.0) {
+        painter.setClipRect(box.rect);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &box, &painter, this);
         return;
     }
@@ -512,17 +521,55 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
     box.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &box, this);
     box.midLineWidth = 0;
     box.features = QStyleOptionFrame::None;
-    painter.setClipRect(rect);
+    painter.setClipping(false);  // a box lies within its cell
     paintPanel(painter, box);
 
+    // Most cells of a new grid are empty and without the cursor: nothing more to draw there.
+    const QString &text = letters_[std::size_t(cell)];
+    const bool caret = current && caretShown_ && hasFocus() && !at.given;
+    if (!text.isEmpty() || caret)
+        paintLetter(painter, cell, box, palette, caret);
+
+    const bool wrong = wrong_[std::size_t(cell)];
+    const bool numbered = at.cornerNumber && at.clue > 0;
+    if (!wrong && !numbered && !at.barLeft && !at.barTop && !at.barRight && !at.barBelow)
+        return;
+    painter.setClipRect(rect);
+    if (wrong) {
+        // Struck through in red, corner to corner: seen in grey too.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = rect.height();
+        painter.setPen(QPen(QColor(0xD0, 0x00, 0x00), qMax(2.0, side / 14.0), Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = QRectF(rect).adjusted(side / 6.0, side / 6.0, -side / 6.0, -side / 6.0);
+        painter.drawLine(cross.bottomLeft(), cross.topRight());
+        painter.restore();
+    }
+    if (numbered || at.barLeft || at.barTop || at.barRight || at.barBelow) {
+        // Dark marks on a light cell, light ones on a dark cell.
+        const QColor base = palette.color(QPalette::Base);
+        const CellMarks marks{.number = numbered ? at.clue : 0,
+                              .barLeft = at.barLeft,
+                              .barTop = at.barTop,
+                              .barRight = at.barRight,
+                              .barBelow = at.barBelow,
+                              .ink = base.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black)};
+        paintCellMarks(painter, QRectF(rect), marks);
+    }
+}
+
+void CrosswordGrid::paintLetter(QPainter &painter, int cell, const QStyleOptionFrame &box, const QPalette &palette,
+                                bool caret)
+{
     // The letter where a line edit puts it: centred in the line, the line
     // centred in the box, clear of a corner number.
+    const QRect &rect = box.rect;
     QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &box, this);
-    if (at.cornerNumber)
+    if (place(cell).cornerNumber)
         contents.setTop(contents.top() + qRound(cornerNumberDepth(rect.height()) / 2));
+    const QString &text = letters_[std::size_t(cell)];
     const QFont &font = fonts_[std::size_t(cell)];
     const QFontMetrics metrics(font);
-    const QString &text = letters_[std::size_t(cell)];
     const int lineTop = contents.y() + (contents.height() - metrics.height() + 1) / 2;
     const QRect line(contents.x() + horizontalMargin, lineTop, contents.width() - 2 * horizontalMargin,
                      metrics.height());
@@ -537,36 +584,12 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
     painter.setPen(palette.color(QPalette::Text));
     if (!text.isEmpty())
         painter.drawText(QPointF(origin.x(), origin.y() + exact.ascent()), text);
-    if (current && caretShown_ && hasFocus() && !at.given) {
+    if (caret) {
         // The text cursor inverts what lies under it, as a line edit's does.
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(QRectF(origin.x() + advance, origin.y(), 1, exact.ascent() + exact.descent()),
                          palette.color(QPalette::Text));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-
-    painter.setClipRect(rect);
-    if (wrong_[std::size_t(cell)]) {
-        // Struck through in red, corner to corner: seen in grey too.
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal side = rect.height();
-        painter.setPen(QPen(QColor(0xD0, 0x00, 0x00), qMax(2.0, side / 14.0), Qt::SolidLine, Qt::RoundCap));
-        const QRectF cross = QRectF(rect).adjusted(side / 6.0, side / 6.0, -side / 6.0, -side / 6.0);
-        painter.drawLine(cross.bottomLeft(), cross.topRight());
-        painter.restore();
-    }
-    const bool numbered = at.cornerNumber && at.clue > 0;
-    if (numbered || at.barLeft || at.barTop || at.barRight || at.barBelow) {
-        // Dark marks on a light cell, light ones on a dark cell.
-        const QColor base = palette.color(QPalette::Base);
-        const CellMarks marks{.number = numbered ? at.clue : 0,
-                              .barLeft = at.barLeft,
-                              .barTop = at.barTop,
-                              .barRight = at.barRight,
-                              .barBelow = at.barBelow,
-                              .ink = base.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black)};
-        paintCellMarks(painter, QRectF(rect), marks);
     }
 }
 

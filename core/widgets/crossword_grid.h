@@ -116,6 +116,8 @@ private:
     void paintShapes(QPainter &painter, const QRect &exposed) const;
     // A cell's sunken box, as the style draws it for a text box.
     void paintPanel(QPainter &painter, const QStyleOptionFrame &box);
+    // The cell's letter and text cursor, inside its box.
+    void paintLetter(QPainter &painter, int cell, const QStyleOptionFrame &box, const QPalette &palette, bool caret);
     void restartBlink();
     void tellFocus();
     // Says the current word where it is not the one last said.
