@@ -6,6 +6,7 @@
 #include "quizfile/quiz_document.h"
 #include "widgets/crossword_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -66,6 +67,7 @@ class ClueListTest : public QObject {
 private Q_SLOTS:
     void everyCurrentClueIsHighlightedInView_data();
     void everyCurrentClueIsHighlightedInView();
+    void screenReadersMeetTheLinesAsText();
 };
 
 void ClueListTest::everyCurrentClueIsHighlightedInView_data()
@@ -115,6 +117,32 @@ void ClueListTest::everyCurrentClueIsHighlightedInView()
         previous = label->mapFrom(shown, *place);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+}
+
+void ClueListTest::screenReadersMeetTheLinesAsText()
+{
+    // The list as assistive tools meet it: a static text of its plain lines,
+    // which a highlight leaves as it is; a teacher's markup stays text.
+    LoadedQuiz loaded = loadQuizFile(
+        QDir(QStringLiteral(QUIZ_SOURCE_DIR)).filePath(QStringLiteral("tests/quizfiles/entities.ipuz")));
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const std::unique_ptr<QuizWindow> window = openWindow(program);
+    QWidget *list = window->control(program.clueList);
+    auto *area = qobject_cast<QScrollArea *>(list);
+    auto *label = area ? area->widget()->findChild<QLabel *>() : qobject_cast<QLabel *>(list);
+    QVERIFY(label);
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(said);
+    QCOMPARE(said->role(), QAccessible::StaticText);
+    QStringList lines;
+    for (const GridWord &word : program.words)
+        lines << QString::number(word.number) + QStringLiteral(". ") + toQString(word.clue);
+    for (const QString &line : lines)
+        QVERIFY2(said->text(QAccessible::Name).split(u'\n').contains(line), qPrintable(line));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(said->text(QAccessible::Name).split(u'\n').contains(lines.constLast()));
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(ClueListTest)
