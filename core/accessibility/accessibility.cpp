@@ -56,12 +56,11 @@ void describeWords(QuizWindow &window, std::span<const GridWord> words)
                                                                              : QStringLiteral("; "))
                                       + said;
     }
-    CrosswordGrid *grid = window.grid();
     for (ControlIndex cell = 0; cell < descriptions.size(); ++cell) {
         if (descriptions[cell].isEmpty())
             continue;
-        if (grid && grid->cellOf(cell) >= 0)
-            grid->setDescription(grid->cellOf(cell), descriptions[cell]);
+        if (const int gridded = window.gridCell(cell); gridded >= 0)
+            window.grid()->setDescription(gridded, descriptions[cell]);
         else if (QWidget *widget = window.control(cell))
             widget->setAccessibleDescription(descriptions[cell]);
     }

@@ -198,8 +198,9 @@ void CrosswordGrid::moving(Move move)
 
 void CrosswordGrid::tellWord()
 {
-    // Not before the first frame: the clue list's highlight lays its text
-    // out anew, which would keep the window from appearing.
+    // Not before the first frame: the clue list has its final width only
+    // once shown, and scrolling it to a clue before then would lay its text
+    // out at another width first.
     if (!painted_)
         return;
     if (const std::optional<std::size_t> word = cursor_.currentWord(); word && word != word_) {

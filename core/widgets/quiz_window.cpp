@@ -183,9 +183,9 @@ QRect QuizWindow::toPixels(const ControlSpec &spec) const
 
 QString QuizWindow::text(ControlIndex index) const
 {
+    if (const int cell = gridCell(index); cell >= 0)
+        return grid_->text(cell);
     QWidget *widget = control(index);
-    if (grid_ && widget == grid_)
-        return grid_->cellOf(index) >= 0 ? grid_->text(grid_->cellOf(index)) : QString();
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -200,9 +200,9 @@ bool QuizWindow::matches(ControlIndex cell, std::u16string_view expected, Compar
         return answerMatches({reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())}, expected,
                              rule);
     };
+    if (const int gridded = gridCell(cell); gridded >= 0)
+        return lent(grid_->text(gridded));
     QWidget *widget = control(cell);
-    if (grid_ && widget == grid_)
-        return lent(grid_->cellOf(cell) >= 0 ? grid_->text(grid_->cellOf(cell)) : QString());
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return lent(edit->text());
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -218,10 +218,9 @@ QString QuizWindow::text(std::string_view name) const
 void QuizWindow::setText(ControlIndex index, std::u16string_view text)
 {
     QWidget *widget = control(index);
-    if (grid_ && widget == grid_) {
-        if (grid_->cellOf(index) >= 0)
-            grid_->setText(grid_->cellOf(index), toQString(text));
-    } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (const int cell = gridCell(index); cell >= 0)
+        grid_->setText(cell, toQString(text));
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(toQString(text));
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(toQString(text));
@@ -235,8 +234,8 @@ void QuizWindow::setText(std::string_view name, std::u16string_view text)
 void QuizWindow::showMistakes(std::span<const ControlIndex> cells)
 {
     for (const ControlIndex cell : cells)
-        if (grid_ && control(cell) == grid_ && grid_->cellOf(cell) >= 0)
-            grid_->markWrong(grid_->cellOf(cell));
+        if (const int gridded = gridCell(cell); gridded >= 0)
+            grid_->markWrong(gridded);
     Q_EMIT mistakesShown(int(cells.size()));
 }
 

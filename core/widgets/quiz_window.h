@@ -45,6 +45,8 @@ public:
     QRect toPixels(const ControlSpec &control) const;
     // The one widget of the cells, where the words are given; else nullptr.
     CrosswordGrid *grid() const { return grid_; }
+    // The grid's cell that control is; -1 where it is no cell of a grid.
+    int gridCell(ControlIndex control) const { return grid_ ? grid_->cellOf(control) : -1; }
 
     /// Current text of a TextBox or caption of a Label; empty for others.
     QString text(ControlIndex index) const;
