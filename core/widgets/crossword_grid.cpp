@@ -470,11 +470,15 @@ void CrosswordGrid::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     paintShapes(painter, event->rect());
+    // The widget's state, palette and font as every box's option has them,
+    // taken once a paint rather than once a cell.
+    QStyleOptionFrame grid;
+    grid.initFrom(this);
     // Drawn from the last to the first, so that each lies over the next one
     // where they overlap by their border, as the form's stacking has it.
     for (int cell = cellCount(); cell-- > 0;)
         if (event->rect().intersects(rects_[std::size_t(cell)]))
-            paintCell(painter, cell);
+            paintCell(painter, cell, grid);
 }
 
 void CrosswordGrid::paintShapes(QPainter &painter, const QRect &exposed) const
@@ -536,7 +540,7 @@ void CrosswordGrid::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void CrosswordGrid::paintCell(QPainter &painter, int cell)
+void CrosswordGrid::paintCell(QPainter &painter, int cell, const QStyleOptionFrame &grid)
 {
     const QRect rect = rects_[std::size_t(cell)];
     const CellPlace &at = place(cell);
@@ -547,8 +551,7 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
     const QPalette palette = current ? tinted(own, cursorTint, 0.6) : inWord ? tinted(own, wordTint, 0.45) : own;
 
     // The sunken box of a text box, with the style's own frame.
-    QStyleOptionFrame box;
-    box.initFrom(this);
+    QStyleOptionFrame box = grid;
     box.rect = rect;
     box.palette = palette;
     if (!current || !hasFocus())
