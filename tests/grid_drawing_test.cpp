@@ -31,6 +31,8 @@ private Q_SLOTS:
     void keywordNumbersStandApart_data();
     void keywordNumbersStandApart();
     void marksLookAlikeInAnyUnits();
+    void shapedNumbersDrawAsText_data();
+    void shapedNumbersDrawAsText();
 };
 
 namespace {
@@ -263,6 +265,40 @@ void GridDrawingTest::marksLookAlikeInAnyUnits()
         QVERIFY(dark(pixels.pixel(edge)) && dark(tenths.pixel(edge)));
     QVERIFY(anyDark(pixels, QRect(5, 5, 20, 18)));
     QVERIFY(!anyDark(pixels, QRect(5, 30, 50, 24)));
+}
+
+void GridDrawingTest::shapedNumbersDrawAsText_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QPointF>("shift");
+    for (const int side : {13, 17, 20, 23, 24, 27, 31, 40, 53})
+        for (const QPointF shift : {QPointF(0, 0), QPointF(0.3, 0.55), QPointF(0.77, 0.125)})
+            QTest::addRow("side_%d_shift_%g_%g", side, shift.x(), shift.y()) << side << shift;
+}
+
+void GridDrawingTest::shapedNumbersDrawAsText()
+{
+    // Every number a grid may show, drawn from the glyphs shaped together and
+    // laid out one by one as text: the same pixels, in any cell size and at
+    // any place of the painter.
+    QFETCH(int, side);
+    QFETCH(QPointF, shift);
+    std::vector<int> numbers;
+    for (int number = 1; number <= 300; ++number)
+        numbers.push_back(number);
+    CornerNumbers shaped(numbers);
+    const auto drawn = [&](CornerNumbers *prepared) {
+        QImage image(20 * side, 15 * side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        for (const int number : numbers) {
+            const QRectF cell(((number - 1) % 20) * side, ((number - 1) / 20) * side, side, side);
+            paintCellMarks(painter, cell, {.number = number, .ink = Qt::black}, prepared);
+        }
+        return image;
+    };
+    QCOMPARE(drawn(&shaped), drawn(nullptr));
 }
 
 QTEST_MAIN(GridDrawingTest)

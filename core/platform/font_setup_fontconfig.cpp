@@ -11,6 +11,12 @@ namespace {
 // fonts-liberation2) and for DejaVu, which covers many scripts the
 // Liberation faces lack; the system's font caches, so that nothing is
 // scanned; and the rendering settings of a default Debian desktop.
+// Of those folders the variants no window can reach are left out: the
+// toolkit lists every font of the configuration at the first text, and tries
+// each family in turn as the fallback for a letter the face lacks. The
+// narrow and mono Liberation faces hold no letter that Liberation Sans lacks,
+// and DejaVu's condensed and extra-light faces are styles of families whose
+// regular faces are kept, which a fallback takes instead.
 constexpr char configuration[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -19,6 +25,14 @@ constexpr char configuration[] = R"(<?xml version="1.0"?>
   <dir>/usr/share/fonts/truetype/dejavu</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <selectfont>
+    <rejectfont>
+      <glob>*/LiberationMono-*</glob>
+      <glob>*/LiberationSansNarrow-*</glob>
+      <glob>*/DejaVu*Condensed*</glob>
+      <glob>*/DejaVuSans-ExtraLight.ttf</glob>
+    </rejectfont>
+  </selectfont>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>true</bool></edit>
     <edit name="hinting" mode="assign"><bool>true</bool></edit>

@@ -6,9 +6,13 @@
 // sized from it.
 
 #include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRectF>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -26,7 +30,37 @@ struct CellMarks {
     QColor ink = Qt::black;      // of the number and the bars
 };
 
-void paintCellMarks(QPainter &painter, const QRectF &cell, const CellMarks &marks);
+// The corner numbers of one grid on the screen, shaped together once for
+// each size they are drawn at. A number laid out on its own costs several
+// times what drawing its glyphs does, and in a grid every number is another
+// one; shaped side by side in one line, each is the same glyphs at the same
+// places as alone. Only for a painter that moves without scaling (the
+// screen at scale 1): elsewhere the number is laid out as text.
+class CornerNumbers {
+public:
+    // numbers: every number the grid may ask for.
+    explicit CornerNumbers(std::vector<int> numbers);
+
+    struct Shaped {
+        QList<QGlyphRun> runs;  // from the number's own left edge, on its baseline
+        qreal height = 0;       // of its line, ascent and descent
+    };
+    // The number's glyphs in that font, or null where it was not named.
+    const Shaped *find(const QFont &font, int number);
+
+private:
+    struct Size {
+        QFont font;
+        std::vector<Shaped> shaped;  // as numbers_
+    };
+    Size shapeAll(const QFont &font) const;
+
+    std::vector<int> numbers_;  // sorted
+    std::vector<Size> sizes_;
+};
+
+// numbers: where given, the corner number is drawn from its glyphs there.
+void paintCellMarks(QPainter &painter, const QRectF &cell, const CellMarks &marks, CornerNumbers *numbers = nullptr);
 
 // How far down the corner number reaches in a cell of that height: the
 // letter is drawn clear of it.

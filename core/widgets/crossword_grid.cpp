@@ -1,12 +1,12 @@
 #include "widgets/crossword_grid.h"
 
-#include "widgets/cell_marks.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -56,6 +56,31 @@ QColor blend(const QColor &under, const QColor &over, double share)
 const QColor wordTint(0xFF, 0xE6, 0x80);
 const QColor cursorTint(0xFF, 0xB3, 0x00);
 
+bool opaque(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+bool numbered(const CellPlace &place)
+{
+    return place.cornerNumber && place.clue > 0;
+}
+
+std::vector<int> cornerNumbers(const FormSpec &form, const GridCursor &cells)
+{
+    std::vector<int> numbers;
+    for (int cell = 0; cell < cells.cellCount(); ++cell)
+        if (const CellPlace &place = *form.controls[cells.control(cell)].cell; numbered(place))
+            numbers.push_back(place.clue);
+    return numbers;
+}
+
 QPalette tinted(QPalette palette, const QColor &tint, double share)
 {
     palette.setColor(QPalette::Base, blend(palette.color(QPalette::Base), tint, share));
@@ -67,7 +92,7 @@ QPalette tinted(QPalette palette, const QColor &tint, double share)
 
 CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> words, const std::vector<QRect> &cellRects,
                              std::span<const GridShape> shapes, QWidget *parent)
-    : QWidget(parent), form_(form), cursor_(form, words, *this)
+    : QWidget(parent), form_(form), cursor_(form, words, *this), numbers_(cornerNumbers(form, cursor_))
 {
     const int count = cursor_.cellCount();
     QRect area;
@@ -486,6 +511,10 @@ void CrosswordGrid::paintPanel(QPainter &painter, const QStyleOptionFrame &box)
         atOrigin.rect = QRect(QPoint(), box.rect.size());
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &drawing, this);
         drawing.end();
+        // A box the style covers wholly is kept without its alpha channel:
+        // then each copy is a plain copy of its rows, not a blend.
+        if (QImage image = pixmap.toImage(); opaque(image))
+            pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
         panel = panels_.insert(panels_.end(), {box.rect.size(), base, state, pixmap});
     }
     painter.drawPixmap(box.rect.topLeft(), panel->pixmap);
@@ -532,8 +561,8 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
         paintLetter(painter, cell, box, palette, caret);
 
     const bool wrong = wrong_[std::size_t(cell)];
-    const bool numbered = at.cornerNumber && at.clue > 0;
-    if (!wrong && !numbered && !at.barLeft && !at.barTop && !at.barRight && !at.barBelow)
+    const bool hasNumber = numbered(at);
+    if (!wrong && !hasNumber && !at.barLeft && !at.barTop && !at.barRight && !at.barBelow)
         return;
     painter.setClipRect(rect);
     if (wrong) {
@@ -546,16 +575,16 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
         painter.drawLine(cross.bottomLeft(), cross.topRight());
         painter.restore();
     }
-    if (numbered || at.barLeft || at.barTop || at.barRight || at.barBelow) {
+    if (hasNumber || at.barLeft || at.barTop || at.barRight || at.barBelow) {
         // Dark marks on a light cell, light ones on a dark cell.
         const QColor base = palette.color(QPalette::Base);
-        const CellMarks marks{.number = numbered ? at.clue : 0,
+        const CellMarks marks{.number = hasNumber ? at.clue : 0,
                               .barLeft = at.barLeft,
                               .barTop = at.barTop,
                               .barRight = at.barRight,
                               .barBelow = at.barBelow,
                               .ink = base.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black)};
-        paintCellMarks(painter, QRectF(rect), marks);
+        paintCellMarks(painter, QRectF(rect), marks, &numbers_);
     }
 }
 

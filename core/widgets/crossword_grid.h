@@ -13,6 +13,7 @@
 // this widget raises the events they need.
 
 #include "model/quiz_program.h"
+#include "widgets/cell_marks.h"
 #include "widgets/grid_cursor.h"
 
 #include <QBasicTimer>
@@ -142,6 +143,7 @@ private:
         QPixmap pixmap;
     };
     std::vector<Panel> panels_;
+    CornerNumbers numbers_;              // the cells' clue numbers, shaped once
     std::vector<QString> letters_;       // each cell's text
     std::vector<QPalette> palettes_;     // as the form colours each cell
     std::vector<QFont> fonts_;           // each cell's letter font
