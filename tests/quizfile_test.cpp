@@ -286,6 +286,9 @@ void QuizFileTest::readsGoodFiles()
     QCOMPARE(clueText(program), clues);
     QCOMPARE(keywordCells(program), keyword);
     QVERIFY(!wiringFault(program));
+    // The window is wired with what the check resolved, as the form is.
+    QVERIFY(program.wiring);
+    QVERIFY(*program.wiring == resolveWiring(program));
     // A script finds a cell by its place in the grid.
     for (const ControlSpec &control : program.form.controls)
         if (control.cell)

@@ -7,6 +7,7 @@
 #include "widgets/quiz_window.h"
 
 #include <QAccessible>
+#include <QStringBuilder>
 
 #include <vector>
 
@@ -49,12 +50,18 @@ void describeWords(QuizWindow &window, std::span<const GridWord> words)
     std::vector<QString> descriptions(window.form().controls.size());
     for (const GridWord &word : words) {
         const QString said = wordDescription(word);
-        for (const ControlIndex cell : word.cells)
-            if (cell < descriptions.size())
-                descriptions[cell] += (descriptions[cell].isEmpty()          ? QString()
-                                       : descriptions[cell].back().isPunct() ? QStringLiteral(" ")
-                                                                             : QStringLiteral("; "))
-                                      + said;
+        for (const ControlIndex cell : word.cells) {
+            if (cell >= descriptions.size())
+                continue;
+            // A cell of one word shares its word's text; one where two
+            // cross gets both.
+            QString &description = descriptions[cell];
+            if (description.isEmpty()) {
+                description = said;
+                continue;
+            }
+            description = description % QLatin1String(description.back().isPunct() ? " " : "; ") % said;
+        }
     }
     for (ControlIndex cell = 0; cell < descriptions.size(); ++cell) {
         if (descriptions[cell].isEmpty())

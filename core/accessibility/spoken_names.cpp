@@ -32,14 +32,18 @@ QString letters(int count)
 
 QString wordDescription(const GridWord &word)
 {
+    // Put together piece by piece: a large grid has hundreds of words, each
+    // described before the window shows.
     const int length = int(word.cells.size());
-    QString said = QStringLiteral("%1 %2, %3 %4")
-                       .arg(word.number)
-                       .arg(word.across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали"))
-                       .arg(length)
-                       .arg(letters(length));
-    if (!word.clue.empty())
-        said += QStringLiteral(": ") + toQString(word.clue);
+    QString said = QString::number(word.number);
+    said += word.across ? QStringLiteral(" по горизонтали, ") : QStringLiteral(" по вертикали, ");
+    said += QString::number(length);
+    said += u' ';
+    said += letters(length);
+    if (!word.clue.empty()) {
+        said += QStringLiteral(": ");
+        said += toQString(word.clue);
+    }
     return said;
 }
 

@@ -54,7 +54,8 @@ void restartWindow(QuizWindow &window, const Wiring &wiring)
 
 void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
-    std::optional<Wiring> wiring = resolveWiring(program);
+    // A quiz file's program was resolved when its file was checked.
+    std::optional<Wiring> wiring = program.wiring ? std::optional(*program.wiring) : resolveWiring(program);
     attachAccessibility(window, program.title, wiring);
     describeWords(window, program.words);
     connectClues(window, program);

@@ -34,8 +34,9 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const Gr
 // Wires the window to its program: a click on the grading control grades
 // (gradeWindow), one on the exit control ends the program, every other
 // click does nothing; screen readers hear the window (attachAccessibility).
-// The names are resolved here, once; a program whose wiring does not fit its
-// form gets no routing.
+// The names are resolved here, once, unless the program brings them resolved
+// (QuizProgram::wiring); a program whose wiring does not fit its form gets no
+// routing.
 void connectProgram(QuizWindow &window, const QuizProgram &program);
 // Where the window's cells are one grid (a quiz file), the clue list shows
 // the current clue and a click on a clue goes to its word; nothing otherwise

@@ -27,6 +27,8 @@ using AnswerKey = std::span<const CellCheck>;
 struct KeyedCell {
     ControlIndex cell = 0;
     std::u16string_view expected;
+
+    friend constexpr bool operator==(const KeyedCell &, const KeyedCell &) = default;
 };
 
 // Where a point is a whole word: the key's cells taken in runs of these

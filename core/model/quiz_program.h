@@ -29,6 +29,8 @@ struct GridWord {
     int clueLine = -1;  // line of the clue list's caption; -1: not listed
 };
 
+struct Wiring;
+
 struct QuizProgram {
     FormSpec form;
     std::optional<PlacementRule> placement;
@@ -51,6 +53,11 @@ struct QuizProgram {
     std::string_view clueList;        // the Label that lists the clues; empty for none
     std::string_view restartControl;  // CommandButton that clears the grid, or empty for none
     bool showMistakes = false;        // a grading marks the wrong cells
+    // The wiring resolved already against this very form, where the program
+    // was checked when it was made (a quiz file, model/wiring.h), so that
+    // the window is wired without looking every name up again; null: the
+    // host resolves it. Whoever changes a copy's form clears it.
+    const Wiring *wiring = nullptr;
 };
 
 // The most points a pupil can earn: one a cell, or one a word.

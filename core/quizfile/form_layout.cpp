@@ -3,6 +3,7 @@
 #include "quizfile/grading_policy.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quiz::quizfile {
 
@@ -153,6 +154,17 @@ public:
 
 private:
     std::string_view name(const QString &text) { return parts_.keepName(text); }
+    // A grid square's control, e.g. cell_3_12: one for each of hundreds of
+    // squares, so spelt without formatting a text.
+    std::string_view squareName(std::string_view kind, int row, int column)
+    {
+        std::string named(kind);
+        named += '_';
+        named += std::to_string(row + 1);
+        named += '_';
+        named += std::to_string(column + 1);
+        return parts_.keepName(std::move(named));
+    }
 
     // The program with its views into the parts, taken once every table is
     // whole: a view taken earlier would dangle when its vector grew.
@@ -304,7 +316,7 @@ private:
                 const int top = gridTop_ + row * pitch_;
                 if (square.block)  // below everything else
                     blocks_.push_back({.kind = ControlKind::Shape,
-                                       .name = name(QStringLiteral("block_%1_%2").arg(row + 1).arg(column + 1)),
+                                       .name = squareName("block", row, column),
                                        .left = left,
                                        .top = top,
                                        .width = pitch_ + 15,
@@ -312,7 +324,7 @@ private:
                                        .backColor = blockColor});
                 if (!square.open)
                     continue;
-                const std::string_view cellName = name(QStringLiteral("cell_%1_%2").arg(row + 1).arg(column + 1));
+                const std::string_view cellName = squareName("cell", row, column);
                 const ControlIndex index = add({
                     .kind = ControlKind::TextBox,
                     .name = cellName,

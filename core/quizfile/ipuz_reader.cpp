@@ -225,9 +225,11 @@ private:
         const QJsonValue puzzle = root_[QLatin1String("puzzle")];
         if (!rowsOf(puzzle, "puzzle"))
             return;
-        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row)
+        const QJsonArray rows = puzzle.toArray();
+        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row) {
+            const QJsonArray squares = rows.at(row).toArray();  // once a row, not once a square
             for (int column = 0; column < crossword_.width; ++column) {
-                QJsonValue entry = puzzle[row][column];
+                QJsonValue entry = squares.at(column);
                 Square &square = crossword_.at(row, column);
                 if (entry.isObject()) {
                     const QJsonObject object = entry.toObject();
@@ -255,6 +257,7 @@ private:
                     fault(cellPlace(row + 1, column + 1),
                           QStringLiteral("номер клетки «%1» — не число от 1 до 999").arg(text));
             }
+        }
     }
 
     void readSolution()
@@ -266,9 +269,11 @@ private:
         }
         if (!rowsOf(solution, "solution"))
             return;
-        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row)
+        const QJsonArray rows = solution.toArray();
+        for (int row = 0; row < crossword_.height && !enoughFaults(faults_); ++row) {
+            const QJsonArray squares = rows.at(row).toArray();
             for (int column = 0; column < crossword_.width; ++column) {
-                QJsonValue entry = solution[row][column];
+                QJsonValue entry = squares.at(column);
                 if (entry.isObject())
                     entry = entry.toObject()[QLatin1String("value")];
                 Square &square = crossword_.at(row, column);
@@ -285,6 +290,7 @@ private:
                 else
                     square.letter = letter;
             }
+        }
     }
 
     bool numbered(int number) const
@@ -344,7 +350,8 @@ private:
             const QJsonObject object = entry.toObject();
             number = object[QLatin1String("number")];
             clue.text = scalarText(object[QLatin1String("clue")]);
-            checkExtensionNames(object, {QStringLiteral("picture")}, cluePlace(scalarText(number).toInt(), across));
+            checkExtensionNames(object, {QStringLiteral("picture")},
+                                [&] { return cluePlace(scalarText(number).toInt(), across); });
             clue.picture = object[extension("picture")].toString();
             const QString enumeration = scalarText(object[QLatin1String("enumeration")]).trimmed();
             if (root_[QLatin1String("showenumerations")].toBool() && !enumeration.isEmpty())
@@ -356,20 +363,22 @@ private:
         bool isNumber = false;
         clue.number = scalarText(number).toInt(&isNumber);
         clue.text = plainText(clue.text).simplified();
-        const QString place = isNumber ? cluePlace(clue.number, across)
-                                       : QStringLiteral("вопрос «%1»").arg(scalarText(number));
+        // Named only for a fault: most clues have none.
+        const auto place = [&] {
+            return isNumber ? cluePlace(clue.number, across) : QStringLiteral("вопрос «%1»").arg(scalarText(number));
+        };
         if (!isNumber || clue.number < 1) {
-            fault(place, QStringLiteral("у вопроса нет номера клетки, с которой начинается ответ"));
+            fault(place(), QStringLiteral("у вопроса нет номера клетки, с которой начинается ответ"));
             return;
         }
         if (!numbered(clue.number)) {
-            fault(place, QStringLiteral("в сетке нет клетки с номером %1").arg(clue.number));
+            fault(place(), QStringLiteral("в сетке нет клетки с номером %1").arg(clue.number));
             return;
         }
         if (!wordOf(clue.number, across)) {
-            fault(place, QStringLiteral("в клетке с номером %1 не начинается слово %2")
-                             .arg(clue.number)
-                             .arg(across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали")));
+            fault(place(), QStringLiteral("в клетке с номером %1 не начинается слово %2")
+                               .arg(clue.number)
+                               .arg(across ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали")));
             return;
         }
         crossword_.clues.push_back(std::move(clue));
@@ -411,8 +420,10 @@ private:
     }
 
     // Every name under this program's prefix is one it reads: a slip
-    // («…:Marks») would otherwise be passed over without a word.
-    void checkExtensionNames(const QJsonObject &object, const QStringList &known, const QString &place)
+    // («…:Marks») would otherwise be passed over without a word. The place
+    // is a function, called only for a fault.
+    template <typename Place>
+    void checkExtensionNames(const QJsonObject &object, const QStringList &known, const Place &place)
     {
         const QString prefix = QString::fromLatin1(extensionPrefix);
         for (auto it = object.begin(); it != object.end(); ++it) {
@@ -423,9 +434,9 @@ private:
             QStringList fields;
             for (const QString &field : known)
                 fields << prefix + field;
-            fault(place, meant.isEmpty()
-                             ? QStringLiteral("нет поля «%1»: здесь бывают %2").arg(it.key(), listOfValues(fields))
-                             : QStringLiteral("нет поля «%1» — может быть, «%2»?").arg(it.key(), prefix + meant));
+            fault(place(), meant.isEmpty()
+                               ? QStringLiteral("нет поля «%1»: здесь бывают %2").arg(it.key(), listOfValues(fields))
+                               : QStringLiteral("нет поля «%1» — может быть, «%2»?").arg(it.key(), prefix + meant));
         }
     }
 
@@ -511,7 +522,7 @@ private:
                              QStringLiteral("across_heading"), QStringLiteral("down_heading"),
                              QStringLiteral("restart_caption"), QStringLiteral("show_mistakes"),
                              QStringLiteral("free_variant"), QStringLiteral("free_answers")},
-                            {});
+                            [] { return QString(); });
         const QJsonValue counts = root_[extension("counts")];
         if (!counts.isUndefined()) {
             const QString text = counts.toString();

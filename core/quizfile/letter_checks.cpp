@@ -64,11 +64,11 @@ void checkWordScripts(const Crossword &crossword, FileFaults &faults)
         if (word.squares.empty())
             continue;
         // A word without a number is named by its first square.
-        const QString place = word.number > 0 ? cluePlace(word.number, word.across)
-                                              : cellPlace(word.squares.front() / crossword.width + 1,
-                                                          word.squares.front() % crossword.width + 1);
         if (const QString fault = mixedScriptFault(letters); !fault.isEmpty())
-            faults.push_back({place, QStringLiteral("в ответе «%1» %2").arg(letters, fault)});
+            faults.push_back({word.number > 0 ? cluePlace(word.number, word.across)
+                                              : cellPlace(word.squares.front() / crossword.width + 1,
+                                                          word.squares.front() % crossword.width + 1),
+                              QStringLiteral("в ответе «%1» %2").arg(letters, fault)});
     }
 }
 

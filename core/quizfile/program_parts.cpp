@@ -11,7 +11,12 @@ std::u16string_view ProgramParts::keep(const QString &text)
 
 std::string_view ProgramParts::keepName(const QString &name)
 {
-    return names_.emplace_back(name.toStdString());
+    return keepName(name.toStdString());
+}
+
+std::string_view ProgramParts::keepName(std::string name)
+{
+    return names_.emplace_back(std::move(name));
 }
 
 std::string_view ProgramParts::keepPicture(const QImage &image)

@@ -27,6 +27,7 @@ public:
     // Texts and names in storage that keeps each one in its place as it grows.
     std::u16string_view keep(const QString &text);
     std::string_view keepName(const QString &name);
+    std::string_view keepName(std::string name);
     // A decoded picture, kept for the window as long as the parts live; the
     // name an Image control shows it by.
     std::string_view keepPicture(const QImage &image);

@@ -3,6 +3,7 @@
 #include "model/wiring.h"
 #include "quizfile/ipuz_reader.h"
 #include "quizfile/text_decoding.h"
+#include "quizfile/toolkit_setup.h"
 #include "quizfile/word_list_reader.h"
 
 #include <QDeadlineTimer>
@@ -11,8 +12,21 @@
 
 namespace quiz::quizfile {
 
+namespace {
+
+// The program with its wiring checked and resolved once, into the
+// document's own store, for the check of the file and the window alike.
+QuizProgram wired(QuizProgram program, CheckedWiring &wiring)
+{
+    wiring = checkWiring(program);
+    program.wiring = wiring.wiring ? &*wiring.wiring : nullptr;
+    return program;
+}
+
+}  // namespace
+
 QuizDocument::QuizDocument(const Crossword &crossword, const std::vector<ShownPicture> &pictures, QString folder)
-    : program_(layOutForm(crossword, pictures, parts_)), folder_(std::move(folder))
+    : program_(wired(layOutForm(crossword, pictures, parts_), wiring_)), folder_(std::move(folder))
 {
 }
 
@@ -80,6 +94,11 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
              QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится").arg(largestPictureCount)});
         return {};
     }
+    if (named == 0)
+        return {};
+    // The decoders are the toolkit's plugins; the budget starts once the
+    // toolkit may be used, so that waiting for its start costs none of it.
+    const std::lock_guard toolkit(toolkitSetupLock());
     const QDeadlineTimer deadline(pictureDecodeBudget);
     std::vector<ShownPicture> pictures;
     if (!crossword.picture.isEmpty())
@@ -96,9 +115,10 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
 
 // What the checks of every quiz's wiring find, said for a teacher. Only the
 // mark bands can go wrong in a file; the rest is laid out here.
-void checkWiring(const QuizProgram &program, FileFaults &faults)
+void tellWiringFault(const QuizDocument &document, FileFaults &faults)
 {
-    const WiringFault fault = wiringFault(program);
+    const QuizProgram &program = document.program();
+    const WiringFault &fault = document.wiringFault();
     if (!fault)
         return;
     const QString place = QStringLiteral("оценки");
@@ -118,36 +138,50 @@ void checkWiring(const QuizProgram &program, FileFaults &faults)
                                    QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
 }
 
+// What is wrong with one text the file brings, said for a teacher; empty
+// where nothing is.
+QString textFault(const QString &text, qsizetype longest, const QString &what)
+{
+    if (const qsizetype at = forbiddenCharacterAt(text); at >= 0)
+        return QStringLiteral("в тексте %1").arg(forbiddenCharacterName(text.at(at)));
+    if (text.size() > longest)
+        return longest == 1 ? QStringLiteral("%1 — больше одного знака").arg(what)
+                            : QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest);
+    return {};
+}
+
 // Every text the file brings has a length a window can show, and none
 // holds a character no editor writes into a text (the JSON escapes \u0000
-// and a lone \ud800 can).
+// and a lone \ud800 can). A place is named only for a fault: a grid has
+// hundreds of squares, each with two texts.
 void checkTexts(const Crossword &crossword, FileFaults &faults)
 {
-    const auto check = [&](const QString &text, const QString &place, qsizetype longest, const QString &what) {
-        if (const qsizetype at = forbiddenCharacterAt(text); at >= 0)
-            faults.push_back({place, QStringLiteral("в тексте %1").arg(forbiddenCharacterName(text.at(at)))});
-        else if (text.size() > longest)
-            faults.push_back({place, longest == 1 ? QStringLiteral("%1 — больше одного знака").arg(what)
-                                                  : QStringLiteral("%1 длиннее %2 знаков").arg(what).arg(longest)});
+    const auto check = [&](const QString &text, const auto &place, qsizetype longest, const QString &what) {
+        if (QString fault = textFault(text, longest, what); !fault.isEmpty())
+            faults.push_back({place(), std::move(fault)});
     };
+    const auto named = [](const QString &place) { return [place] { return place; }; };
+    const auto none = [] { return QString(); };
     const QString picture = QStringLiteral("имя картинки");
-    check(crossword.title, QStringLiteral("название"), longestTitle, QStringLiteral("название"));
+    check(crossword.title, named(QStringLiteral("название")), longestTitle, QStringLiteral("название"));
     for (const QString *heading : {&crossword.acrossHeading, &crossword.downHeading})
-        check(*heading, QStringLiteral("заголовок вопросов"), longestHeading, QStringLiteral("заголовок"));
-    check(crossword.gradeCaption, {}, longestCaption, QStringLiteral("надпись на кнопке проверки"));
-    check(crossword.restartCaption, {}, longestCaption, QStringLiteral("надпись на кнопке «Заново»"));
-    check(crossword.picture, {}, longestPictureName, picture);
+        check(*heading, named(QStringLiteral("заголовок вопросов")), longestHeading, QStringLiteral("заголовок"));
+    check(crossword.gradeCaption, none, longestCaption, QStringLiteral("надпись на кнопке проверки"));
+    check(crossword.restartCaption, none, longestCaption, QStringLiteral("надпись на кнопке «Заново»"));
+    check(crossword.picture, none, longestPictureName, picture);
     for (const MarkBand &band : crossword.marks)
-        check(band.mark, QStringLiteral("оценки"), longestMark, QStringLiteral("оценка"));
+        check(band.mark, named(QStringLiteral("оценки")), longestMark, QStringLiteral("оценка"));
     for (const Clue &clue : crossword.clues) {
-        check(clue.text, cluePlace(clue.number, clue.across), longestClue, QStringLiteral("вопрос"));
-        check(clue.picture, cluePlace(clue.number, clue.across), longestPictureName, picture);
+        const auto place = [&clue] { return cluePlace(clue.number, clue.across); };
+        check(clue.text, place, longestClue, QStringLiteral("вопрос"));
+        check(clue.picture, place, longestPictureName, picture);
     }
     for (int row = 0; row < crossword.height; ++row)
         for (int column = 0; column < crossword.width; ++column) {
             const Square &square = crossword.at(row, column);
-            check(square.given, cellPlace(row + 1, column + 1), 1, QStringLiteral("вписанная заранее буква"));
-            check(square.letter, cellPlace(row + 1, column + 1), 1, QStringLiteral("ответ клетки"));
+            const auto place = [row, column] { return cellPlace(row + 1, column + 1); };
+            check(square.given, place, 1, QStringLiteral("вписанная заранее буква"));
+            check(square.letter, place, 1, QStringLiteral("ответ клетки"));
         }
 }
 
@@ -192,7 +226,7 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
                 pictures = checkedPictures(crossword, folder, faults);
             if (faults.empty()) {
                 loaded.document = std::make_unique<QuizDocument>(crossword, pictures, folder);
-                checkWiring(loaded.document->program(), faults);
+                tellWiringFault(*loaded.document, faults);
                 loaded.remarks = faultMessages(fileName, crossword.remarks);
                 loaded.crossword = std::move(crossword);
             }

@@ -11,6 +11,7 @@
 // can dangle.
 
 #include "model/quiz_program.h"
+#include "model/wiring.h"
 #include "quizfile/crossword.h"
 #include "quizfile/file_fault.h"
 #include "quizfile/form_layout.h"
@@ -34,11 +35,15 @@ public:
     QuizDocument(const QuizDocument &) = delete;
     QuizDocument &operator=(const QuizDocument &) = delete;
 
+    // The program, its wiring resolved (QuizProgram::wiring) where it fits.
     const QuizProgram &program() const { return program_; }
+    // What the checks of every program's wiring find in it; none: it fits.
+    const WiringFault &wiringFault() const { return wiring_.fault; }
     const QString &folder() const { return folder_; }
 
 private:
-    ProgramParts parts_;  // first: the program is laid out into it
+    ProgramParts parts_;    // first: the program is laid out into it
+    CheckedWiring wiring_;  // then: the program points to it
     const QuizProgram program_;
     const QString folder_;
 };
