@@ -4,6 +4,9 @@
 
 #include "live_window.h"
 #include "quizfile/quiz_document.h"
+#include "widgets/clue_highlight.h"
+#include "widgets/clue_list.h"
+#include "widgets/controls.h"
 #include "widgets/crossword_grid.h"
 
 #include <QAccessible>
@@ -60,6 +63,15 @@ std::optional<QPoint> highlightIn(QWidget *shown, const QScrollArea *area)
     return QPoint(lit[lit.size() / 2], middle);
 }
 
+// A "file" column with a row for each quiz file of the source tree.
+void addFileRows(std::initializer_list<std::pair<const char *, const char *>> files)
+{
+    QTest::addColumn<QString>("file");
+    const QDir source(QStringLiteral(QUIZ_SOURCE_DIR));
+    for (const auto &[row, path] : files)
+        QTest::addRow("%s", row) << source.filePath(QString::fromUtf8(path));
+}
+
 }  // namespace
 
 class ClueListTest : public QObject {
@@ -67,20 +79,20 @@ class ClueListTest : public QObject {
 private Q_SLOTS:
     void everyCurrentClueIsHighlightedInView_data();
     void everyCurrentClueIsHighlightedInView();
+    void listLaidOutInStepsShowsAsLaidOutWhole_data();
+    void listLaidOutInStepsShowsAsLaidOutWhole();
     void screenReadersMeetTheLinesAsText();
 };
 
 void ClueListTest::everyCurrentClueIsHighlightedInView_data()
 {
-    QTest::addColumn<QString>("file");
-    const QDir source(QStringLiteral(QUIZ_SOURCE_DIR));
     // Long lists that scroll, and short ones that fit.
-    QTest::addRow("dense_15x15") << source.filePath(QStringLiteral("tests/quizfiles/dense_15x15.ipuz"));
-    QTest::addRow("grid_25x25") << source.filePath(QStringLiteral("bench/grid_25x25.ipuz"));
-    QTest::addRow("wrapped_clues") << source.filePath(QStringLiteral("tests/quizfiles/wrapped.ipuz"));
-    QTest::addRow("pets") << source.filePath(QStringLiteral("examples/pets.crossword"));
-    QTest::addRow("seasons") << source.filePath(QStringLiteral("examples/seasons.ipuz"));
-    QTest::addRow("weather_riddles") << source.filePath(QStringLiteral("examples/weather_riddles.crossword"));
+    addFileRows({{"dense_15x15", "tests/quizfiles/dense_15x15.ipuz"},
+                 {"grid_25x25", "bench/grid_25x25.ipuz"},
+                 {"wrapped_clues", "tests/quizfiles/wrapped.ipuz"},
+                 {"pets", "examples/pets.crossword"},
+                 {"seasons", "examples/seasons.ipuz"},
+                 {"weather_riddles", "examples/weather_riddles.crossword"}});
 }
 
 void ClueListTest::everyCurrentClueIsHighlightedInView()
@@ -117,6 +129,62 @@ void ClueListTest::everyCurrentClueIsHighlightedInView()
         previous = label->mapFrom(shown, *place);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+}
+
+void ClueListTest::listLaidOutInStepsShowsAsLaidOutWhole_data()
+{
+    addFileRows({{"dense_15x15", "tests/quizfiles/dense_15x15.ipuz"}, {"grid_25x25", "bench/grid_25x25.ipuz"}});
+}
+
+void ClueListTest::listLaidOutInStepsShowsAsLaidOutWhole()
+{
+    // A long list lays out what is in view when it is shown and the rest
+    // later. Side by side with the same list laid out whole beforehand, it
+    // shows the same pixels and scrolls as far: when a clue far down is made
+    // current before the rest is laid out, and once it is.
+    QFETCH(QString, file);
+    LoadedQuiz loaded = loadQuizFile(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const ControlSpec *spec = findControl(program.form, program.clueList);
+    QVERIFY(spec && spec->scrolls);
+    QWidget host;
+    host.resize(700, 600);
+    struct Shown {
+        QScrollArea *area;
+        ClueList *clues;
+        ClueHighlight *highlight;
+    };
+    std::vector<Shown> lists;
+    for (int left : {0, 350}) {
+        auto *area = qobject_cast<QScrollArea *>(createControlWidget(*spec, program.form, &host));
+        QVERIFY(area);
+        area->setGeometry(left, 0, 344, 571);
+        lists.push_back({area, area->widget()->findChild<ClueList *>(), new ClueHighlight(area, program.words)});
+    }
+    const Shown &whole = lists[0];
+    const Shown &stepped = lists[1];
+    whole.clues->heightForWidth(whole.clues->width());
+    host.show();
+    QVERIFY(!stepped.clues->laidOut());
+    const auto same = [&] {
+        return whole.area->verticalScrollBar()->value() == stepped.area->verticalScrollBar()->value()
+               && whole.area->viewport()->grab().toImage() == stepped.area->viewport()->grab().toImage();
+    };
+    for (const Shown &list : lists)
+        list.highlight->highlight(program.words.size() * 3 / 4);
+    QVERIFY(!stepped.clues->laidOut());
+    QVERIFY(whole.area->verticalScrollBar()->value() > 0);
+    QVERIFY(same());
+
+    QTRY_VERIFY(stepped.clues->laidOut());
+    QCOMPARE(stepped.area->verticalScrollBar()->maximum(), whole.area->verticalScrollBar()->maximum());
+    QCOMPARE(stepped.clues->height(), whole.clues->height());
+    QVERIFY(same());
+    for (const Shown &list : lists)
+        list.highlight->highlight(0);
+    QCOMPARE(stepped.area->verticalScrollBar()->value(), 0);
+    QVERIFY(same());
 }
 
 void ClueListTest::screenReadersMeetTheLinesAsText()

@@ -132,15 +132,28 @@ private:
 // fitted to the visible width once for each width (the scroll bar, once it
 // shows, narrows it). The label sits in a plain page: a scroll area asks the
 // widget it scrolls for its size hints whenever anything changes, and a long
-// wrapped label lays its whole text out for each of them.
+// wrapped label lays its whole text out for each of them. A clue list is
+// asked only for what is in view to be exact, and is fitted again as the
+// rest is laid out.
 class ScrollingText : public QScrollArea {
 public:
-    ScrollingText(QLabel *text, QWidget *parent) : QScrollArea(parent), text_(text)
+    ScrollingText(QLabel *text, QWidget *parent)
+        : QScrollArea(parent), text_(text), clues_(qobject_cast<ClueList *>(text))
     {
         auto *page = new QWidget;
         page->resize(0, 0);  // its size comes with the area's, not from a hint
+        // Its text in place as it grows or shrinks: a clue list's height is
+        // corrected after the first frame without drawing its lines again.
+        page->setAttribute(Qt::WA_StaticContents);
         text->setParent(page);
         setWidget(page);
+        if (clues_)
+            connect(clues_, &ClueList::heightChanged, this, [this] {
+                if (fitted_ < 0)
+                    return;  // not fitted yet: it will be when it is shown
+                fitted_ = -1;
+                fit();
+            });
     }
 
 protected:
@@ -152,6 +165,11 @@ protected:
     }
 
 private:
+    int heightFor(int width, int visible) const
+    {
+        return clues_ ? clues_->heightForWidth(width, visible) : text_->heightForWidth(width);
+    }
+
     void fit()
     {
         const QSize visible = viewport()->size();
@@ -163,14 +181,14 @@ private:
             // A text too long for the area brings the scroll bar, which
             // narrows it: fitted to that width at once.
             const int narrower = width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-            height = text_->heightForWidth(narrower);
+            height = heightFor(narrower, visible.height());
             if (height > visible.height())
                 width = narrower;
             else
                 height = -1;
         }
         if (height < 0)
-            height = text_->heightForWidth(width);
+            height = heightFor(width, visible.height());
         fitted_ = width;
         const QSize size(width, std::max(height, visible.height()));
         text_->resize(size);
@@ -178,6 +196,7 @@ private:
     }
 
     QLabel *text_;
+    ClueList *clues_;
     int fitted_ = -1;
 };
 
