@@ -7,6 +7,7 @@
 #include "platform/platform_choice.h"
 #include "platform/session_bus.h"
 #include "print/program_sheet.h"
+#include "quizfile/toolkit_setup.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 #include "widgets/crossword_grid.h"
@@ -92,7 +93,11 @@ int runInToolkit(int argc, char **argv, const std::function<int()> &body)
     // Settled before the toolkit starts, which reads both from the environment.
     preferX11Platform();
     settleSessionBus();
+    // A quiz file may be being read meanwhile (the quiz player), which uses
+    // some of what the application object sets up.
+    std::unique_lock toolkitSetup(quizfile::toolkitSetupLock());
     QApplication app(toolkitArgc, toolkitArgv);
+    toolkitSetup.unlock();
     identifyProgram();
     applyLookAndFeel(app);
     // The toolkit's own texts, such as the text boxes' context menu, in

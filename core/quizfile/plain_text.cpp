@@ -1,5 +1,7 @@
 #include "quizfile/plain_text.h"
 
+#include "quizfile/toolkit_setup.h"
+
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -15,7 +17,9 @@ QString plainText(const QString &html)
     static const QRegularExpression loneLess(QStringLiteral("<(?![A-Za-z/!])"));
     QString markup = html;
     markup.replace(loneLess, QStringLiteral("&lt;"));
-    // Qt's own HTML reader knows every named and numeric entity.
+    // Qt's own HTML reader knows every named and numeric entity; its text
+    // document takes the toolkit's default font.
+    const std::lock_guard toolkit(toolkitSetupLock());
     return QTextDocumentFragment::fromHtml(markup).toPlainText();
 }
 

@@ -3,6 +3,7 @@
 #include "model/wiring.h"
 #include "quizfile/ipuz_reader.h"
 #include "quizfile/text_decoding.h"
+#include "quizfile/toolkit_setup.h"
 #include "quizfile/word_list_reader.h"
 
 #include <QDeadlineTimer>
@@ -93,6 +94,11 @@ std::vector<ShownPicture> checkedPictures(const Crossword &crossword, const QStr
              QStringLiteral("картинок больше %1: столько рядом с вопросами не поместится").arg(largestPictureCount)});
         return {};
     }
+    if (named == 0)
+        return {};
+    // The decoders are the toolkit's plugins; the budget starts once the
+    // toolkit may be used, so that waiting for its start costs none of it.
+    const std::lock_guard toolkit(toolkitSetupLock());
     const QDeadlineTimer deadline(pictureDecodeBudget);
     std::vector<ShownPicture> pictures;
     if (!crossword.picture.isEmpty())

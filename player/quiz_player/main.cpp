@@ -14,6 +14,7 @@
 #include "quizfile/ipuz_writer.h"
 #include "quizfile/quiz_document.h"
 #include "quizfile/quiz_saving.h"
+#include "quizfile/reading_ahead.h"
 #include "widgets/fault_box.h"
 
 #include <QCoreApplication>
@@ -124,14 +125,16 @@ int main(int argc, char **argv)
         return checkOnly(argc, argv, line.files.front());
 
     LoadedQuiz loaded;  // lives as long as the window made from it
-    // A file named on the command line is read before the toolkit starts,
-    // so that its faults are told even where no window can open.
-    if (!line.files.isEmpty()) {
+    std::future<LoadedQuiz> reading;
+    if (!line.files.isEmpty() && canShowWindows() && !wantsPdf(line)) {
+        reading = readQuizFileAhead(line.files.front());
+    } else if (!line.files.isEmpty()) {
+        // Without a window the file's faults are told on the terminal alone,
+        // also where no window can open at all.
         loaded = loadQuizFile(line.files.front());
         if (!loaded.document) {
             printLines(stderr, loaded.faults);
-            if (!canShowWindows() || wantsPdf(line))
-                return 2;
+            return 2;
         }
         if (wantsPdf(line))
             return writeRequestedPdfs(argc, argv, line, [&] { return print::printedQuiz(loaded); });
@@ -141,6 +144,11 @@ int main(int argc, char **argv)
         [&]() -> ChosenProgram {
             if (line.files.isEmpty() && !chooseQuizFile(loaded))
                 return 0;  // the teacher changed their mind
+            if (reading.valid()) {
+                loaded = reading.get();
+                if (!loaded.document)
+                    printLines(stderr, loaded.faults);
+            }
             if (!loaded.document) {
                 showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
                 return 2;
