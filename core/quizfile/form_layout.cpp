@@ -79,7 +79,7 @@ ClueList clueList(const Crossword &crossword)
                 headed = true;
             }
             lineOf[i] = int(lines.size());
-            lines << QStringLiteral("%1. %2").arg(clue.number).arg(clue.text);
+            lines << QString::number(clue.number) + QLatin1String(". ") + clue.text;
         }
     }
     return {lines.join(u'\n'), std::move(lineOf)};

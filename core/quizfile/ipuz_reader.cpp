@@ -293,13 +293,7 @@ private:
         }
     }
 
-    bool numbered(int number) const
-    {
-        for (const Square &square : crossword_.squares)
-            if (square.open && square.number == number)
-                return true;
-        return false;
-    }
+    bool numbered(int number) const { return std::binary_search(numbers_.begin(), numbers_.end(), number); }
 
     const Word *wordOf(int number, bool across) const
     {
@@ -386,6 +380,12 @@ private:
 
     void readClues()
     {
+        // The numbers the open squares carry, for each clue to find its own
+        // without going through the grid.
+        for (const Square &square : crossword_.squares)
+            if (square.open)
+                numbers_.push_back(square.number);
+        std::sort(numbers_.begin(), numbers_.end());
         const QJsonObject clues = root_[QLatin1String("clues")].toObject();
         for (auto it = clues.begin(); it != clues.end() && !enoughFaults(faults_); ++it) {
             const QString direction = it.key().section(u':', 0, 0);
@@ -584,6 +584,7 @@ private:
         bool fromAcross;
     };
     std::vector<Continuation> continuations_;
+    std::vector<int> numbers_;  // of the open squares, sorted (readClues)
 };
 
 }  // namespace
