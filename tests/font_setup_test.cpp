@@ -39,7 +39,8 @@ void FontSetupTest::everyLetterHasAGlyph_data()
     QTest::addRow("latin_digits_punctuation") << u"Quiz 1234567890 (№ 5): ½ € ‰ …"_qs << sans << false << sans;
     QTest::addRow("greek") << u"αβγ ΩΨΣ"_qs << sans << false << sans;
     QTest::addRow("serif") << u"Урок пения 17"_qs << serif << false << serif;
-    QTest::addRow("armenian_georgian_hebrew_arabic") << u"Հայաստան საქართველო שלום مرحبا"_qs << sans << false << QString();
+    QTest::addRow("armenian_georgian_hebrew_arabic")
+        << u"Հայաստան საქართველო שלום مرحبا"_qs << sans << false << QString();
     QTest::addRow("symbols_and_emoji") << u"→ ∑ √ ∞ ★ ♥ ✓ ☎ ✈ 😀"_qs << sans << false << QString();
     QTest::addRow("mathematical_letters") << u"𝔸𝒜𝕏"_qs << sans << false << QString();
     QTest::addRow("other_scripts_bold") << u"Հայաստան שלום"_qs << sans << true << QString();

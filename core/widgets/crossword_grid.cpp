@@ -119,18 +119,26 @@ CrosswordGrid::CrosswordGrid(const FormSpec &form, std::span<const GridWord> wor
         shapes_.push_back(
             {shape.control, shape.rect.translated(-area.topLeft()), fill, standard.color(QPalette::WindowText)});
     }
+    std::vector<QPalette> looks;  // the distinct colourings, a few in any grid
     for (int cell = 0; cell < count; ++cell) {
         const ControlSpec &spec = form.controls[cursor_.control(cell)];
         rects_.push_back(cell < int(cellRects.size()) ? cellRects[std::size_t(cell)].translated(-area.topLeft())
                                                       : QRect());
         letters_.push_back(toQString(spec.text));
-        // Each cell in its own colours, or the standard ones of a text box.
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Base,
-                         spec.backColor ? toQColor(*spec.backColor, standard) : standard.color(QPalette::Base));
-        palette.setColor(QPalette::Text,
-                         spec.foreColor ? toQColor(*spec.foreColor, standard) : standard.color(QPalette::Text));
-        palettes_.push_back(palette);
+        // Each cell in its own colours, or the standard ones of a text box;
+        // cells coloured alike share one palette, since making one costs.
+        const QColor base = spec.backColor ? toQColor(*spec.backColor, standard) : standard.color(QPalette::Base);
+        const QColor ink = spec.foreColor ? toQColor(*spec.foreColor, standard) : standard.color(QPalette::Text);
+        auto look = std::find_if(looks.begin(), looks.end(), [&](const QPalette &palette) {
+            return palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == ink;
+        });
+        if (look == looks.end()) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::Base, base);
+            palette.setColor(QPalette::Text, ink);
+            look = looks.insert(looks.end(), palette);
+        }
+        palettes_.push_back(*look);
         // The cells of a grid share one font, made once.
         const FontSpec face = spec.font ? *spec.font : form.font ? *form.font : dialogFont();
         fonts_.push_back(cell > 0 && form.controls[cursor_.control(cell - 1)].font == spec.font ? fonts_.back()
@@ -462,11 +470,15 @@ void CrosswordGrid::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     paintShapes(painter, event->rect());
+    // The widget's state, palette and font as every box's option has them,
+    // taken once a paint rather than once a cell.
+    QStyleOptionFrame grid;
+    grid.initFrom(this);
     // Drawn from the last to the first, so that each lies over the next one
     // where they overlap by their border, as the form's stacking has it.
     for (int cell = cellCount(); cell-- > 0;)
         if (event->rect().intersects(rects_[std::size_t(cell)]))
-            paintCell(painter, cell);
+            paintCell(painter, cell, grid);
 }
 
 void CrosswordGrid::paintShapes(QPainter &painter, const QRect &exposed) const
@@ -528,7 +540,7 @@ void CrosswordGrid::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void CrosswordGrid::paintCell(QPainter &painter, int cell)
+void CrosswordGrid::paintCell(QPainter &painter, int cell, const QStyleOptionFrame &grid)
 {
     const QRect rect = rects_[std::size_t(cell)];
     const CellPlace &at = place(cell);
@@ -539,8 +551,7 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell)
     const QPalette palette = current ? tinted(own, cursorTint, 0.6) : inWord ? tinted(own, wordTint, 0.45) : own;
 
     // The sunken box of a text box, with the style's own frame.
-    QStyleOptionFrame box;
-    box.initFrom(this);
+    QStyleOptionFrame box = grid;
     box.rect = rect;
     box.palette = palette;
     if (!current || !hasFocus())

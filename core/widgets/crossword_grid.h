@@ -113,7 +113,8 @@ private:
     // Runs a move of the cursor, then repaints and tells what changed.
     template <typename Move>
     void moving(Move move);
-    void paintCell(QPainter &painter, int cell);
+    // grid: the style option of the grid as a whole.
+    void paintCell(QPainter &painter, int cell, const QStyleOptionFrame &grid);
     void paintShapes(QPainter &painter, const QRect &exposed) const;
     // A cell's sunken box, as the style draws it for a text box.
     void paintPanel(QPainter &painter, const QStyleOptionFrame &box);
