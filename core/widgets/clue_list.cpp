@@ -24,7 +24,8 @@ constexpr QRgb highlightColor = 0xffffd98a;
 // pressed meanwhile hardly waits.
 constexpr qsizetype stepCharacters = 500;
 
-// The end of the count lines after from (a line break, or the text's end).
+// The end of the count lines after from (a line break, the text's end, or -1
+// before its first line).
 qsizetype endOfLines(const QString &text, qsizetype from, qsizetype count)
 {
     qsizetype end = from;
@@ -58,11 +59,11 @@ void ClueList::setLines(const QString &lines)
     setText(lines);  // what assistive tools read
     rest_.stop();
     lines_ = lines;
-    // The first line only: the others follow as far as they are needed.
-    const qsizetype firstBreak = lines_.indexOf(u'\n');
-    given_ = firstBreak < 0 ? lines_.size() : firstBreak;
+    // No line yet: they follow as far as they are needed, all that a view
+    // needs at once, so that they are laid out together.
+    given_ = -1;
     document_.setDefaultFont(font());
-    document_.setPlainText(lines_.first(given_));
+    document_.setPlainText(QString());
     document_.setTextWidth(-1);
     updateGeometry();
     update();
@@ -86,11 +87,15 @@ void ClueList::giveUpTo(qsizetype end) const
 {
     if (end <= given_)
         return;
-    // From the line break after the last line given: the document gets the
-    // same blocks as from the whole text at once.
-    QTextCursor cursor(&document_);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(lines_.sliced(given_, end - given_));
+    if (given_ < 0) {
+        document_.setPlainText(lines_.first(end));
+    } else {
+        // From the line break after the last line given: the document gets
+        // the same blocks as from the whole text at once.
+        QTextCursor cursor(&document_);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(lines_.sliced(given_, end - given_));
+    }
     given_ = end;
 }
 
@@ -98,7 +103,8 @@ bool ClueList::giveTo(qreal y) const
 {
     const qsizetype before = given_;
     const qreal lineHeight = QFontMetricsF(document_.defaultFont()).lineSpacing();
-    for (qreal height = document_.size().height(); !laidOut() && height <= y; height = document_.size().height()) {
+    for (qreal height = given_ < 0 ? 0 : document_.size().height(); !laidOut() && height <= y;
+         height = document_.size().height()) {
         // A line is at least a line high: as many more as could reach y.
         const qreal more = std::min((y - height) / lineHeight + 1, qreal(lines_.size()));
         giveUpTo(endOfLines(lines_, given_, qsizetype(more)));
@@ -108,7 +114,7 @@ bool ClueList::giveTo(qreal y) const
 
 bool ClueList::giveLine(int line) const
 {
-    const int missing = line + 1 - document_.blockCount();
+    const int missing = line + 1 - (given_ < 0 ? 0 : document_.blockCount());
     if (missing <= 0 || laidOut())
         return false;
     giveUpTo(endOfLines(lines_, given_, missing));

@@ -76,7 +76,7 @@ private:
 
     QString lines_;
     mutable QTextDocument document_;
-    mutable qsizetype given_ = 0;  // lines_ before it are in the document
+    mutable qsizetype given_ = 0;  // lines_ before it are in the document; -1: none
     QBasicTimer rest_;             // gives the rest, step by step, once drawn
     std::vector<int> clickable_;
     int highlighted_ = -1;

@@ -125,6 +125,8 @@ int main(int argc, char **argv)
         return checkOnly(argc, argv, line.files.front());
 
     LoadedQuiz loaded;  // lives as long as the window made from it
+    // For a window, the file is read while the toolkit starts, and taken
+    // where the window is built.
     std::future<LoadedQuiz> reading;
     if (!line.files.isEmpty() && canShowWindows() && !wantsPdf(line)) {
         reading = readQuizFileAhead(line.files.front());
