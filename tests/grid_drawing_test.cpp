@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
 #include <map>
@@ -271,26 +272,31 @@ void GridDrawingTest::shapedNumbersDrawAsText_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<qreal>("scale");
     for (const int side : {13, 17, 20, 23, 24, 27, 31, 40, 53})
         for (const QPointF shift : {QPointF(0, 0), QPointF(0.3, 0.55), QPointF(0.77, 0.125)})
-            QTest::addRow("side_%d_shift_%g_%g", side, shift.x(), shift.y()) << side << shift;
+            QTest::addRow("side_%d_shift_%g_%g", side, shift.x(), shift.y()) << side << shift << 1.0;
+    for (const int side : {17, 24, 31})
+        QTest::addRow("side_%d_scale_1.5", side) << side << QPointF(0.3, 0.55) << 1.5;
 }
 
 void GridDrawingTest::shapedNumbersDrawAsText()
 {
-    // Every number a grid may show, drawn from the glyphs shaped together and
-    // laid out one by one as text: the same pixels, in any cell size and at
-    // any place of the painter.
+    // Every number a grid may show, drawn from the numbers laid out together
+    // and laid out one by one as text: the same pixels, in any cell size, at
+    // any place of the painter and at another scale of the screen.
     QFETCH(int, side);
     QFETCH(QPointF, shift);
+    QFETCH(qreal, scale);
     std::vector<int> numbers;
     for (int number = 1; number <= 300; ++number)
         numbers.push_back(number);
     CornerNumbers shaped(numbers);
     const auto drawn = [&](CornerNumbers *prepared) {
-        QImage image(20 * side, 15 * side, QImage::Format_RGB32);
+        QImage image(qCeil(20 * side * scale), qCeil(15 * side * scale), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
+        painter.scale(scale, scale);
         painter.translate(shift);
         for (const int number : numbers) {
             const QRectF cell(((number - 1) % 20) * side, ((number - 1) / 20) * side, side, side);

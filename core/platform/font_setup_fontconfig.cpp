@@ -3,6 +3,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <string_view>
+
 namespace quiz {
 
 namespace {
@@ -43,18 +45,28 @@ constexpr char configuration[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-bool hasFamily(FcConfig *config, const char *family)
+// Whether the configuration holds both faces the designs are drawn with,
+// asked in one listing of its families.
+bool hasDesignFaces(FcConfig *config)
 {
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcPattern *any = FcPatternCreate();
     FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *fonts = FcFontList(config, pattern, objects);
-    const bool found = fonts && fonts->nfont > 0;
+    FcFontSet *fonts = FcFontList(config, any, objects);
+    bool sans = false;
+    bool serif = false;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8 *family = nullptr;
+        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            const std::string_view name(reinterpret_cast<const char *>(family));
+            sans = sans || name == "Liberation Sans";
+            serif = serif || name == "Liberation Serif";
+        }
+    }
     if (fonts)
         FcFontSetDestroy(fonts);
     FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return found;
+    FcPatternDestroy(any);
+    return sans && serif;
 }
 
 }  // namespace
@@ -65,8 +77,7 @@ bool useOwnFontConfiguration()
     if (!config)
         return false;
     const bool ready = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(configuration), FcFalse)
-                       && FcConfigBuildFonts(config) && hasFamily(config, "Liberation Sans")
-                       && hasFamily(config, "Liberation Serif");
+                       && FcConfigBuildFonts(config) && hasDesignFaces(config);
     if (ready)
         FcConfigSetCurrent(config);  // holds its own reference
     FcConfigDestroy(config);

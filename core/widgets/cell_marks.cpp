@@ -6,7 +6,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quiz {
 
@@ -38,20 +37,13 @@ void paintNumber(QPainter &painter, const QRectF &cell, int number, const QColor
     }
     font.setPixelSize(std::max(1, qRound(size)));
     painter.setFont(font);
-    const CornerNumbers::Shaped *shaped = numbers && painter.deviceTransform().type() <= QTransform::TxTranslate
-                                              ? numbers->find(painter.font(), number)
-                                              : nullptr;
-    if (shaped) {
-        // Where text drawn left and centred in a box of the number's height
-        // has its line: the top in whole 64ths of a pixel, cut towards zero,
-        // as the text layout keeps its positions.
-        const QPointF top(0, std::trunc((size - shaped->height) / 2 * 64) / 64);
-        for (const QGlyphRun &run : shaped->runs)
-            painter.drawGlyphRun(top, run);
-    } else {
+    // Drawn as text is drawn left and centred in a box of the number's
+    // height: the same line at the same place.
+    if (const QTextLine line = numbers ? numbers->find(painter.font(), number) : QTextLine(); line.isValid())
+        line.draw(&painter, QPointF(0, (size - (line.ascent() + line.descent())) / 2));
+    else
         painter.drawText(QRectF(0, 0, 4 * size, size), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                          QString::number(number));
-    }
     painter.restore();
 }
 
@@ -63,19 +55,19 @@ CornerNumbers::CornerNumbers(std::vector<int> numbers) : numbers_(std::move(numb
     numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
 }
 
-const CornerNumbers::Shaped *CornerNumbers::find(const QFont &font, int number)
+QTextLine CornerNumbers::find(const QFont &font, int number)
 {
     const auto at = std::lower_bound(numbers_.begin(), numbers_.end(), number);
     if (at == numbers_.end() || *at != number)
-        return nullptr;
-    auto size = std::find_if(sizes_.begin(), sizes_.end(), [&](const Size &shaped) { return shaped.font == font; });
+        return {};
+    auto size = std::find_if(sizes_.begin(), sizes_.end(), [&](const Size &laid) { return laid.font == font; });
     if (size == sizes_.end())
-        size = sizes_.insert(sizes_.end(), shapeAll(font));
-    const std::size_t index = std::size_t(at - numbers_.begin());
-    return index < size->shaped.size() ? &size->shaped[index] : nullptr;
+        size = sizes_.insert(sizes_.end(), {font, layOut(font)});
+    const int index = int(at - numbers_.begin());
+    return index < size->layout->lineCount() ? size->layout->lineAt(index) : QTextLine();
 }
 
-CornerNumbers::Size CornerNumbers::shapeAll(const QFont &font) const
+std::unique_ptr<QTextLayout> CornerNumbers::layOut(const QFont &font) const
 {
     // All numbers in one text, a space between them, shaped at once; then
     // one line a number, so that each starts at the left edge as alone.
@@ -89,24 +81,18 @@ CornerNumbers::Size CornerNumbers::shapeAll(const QFont &font) const
         text += digits;
         lengths.push_back(int(digits.size()));
     }
-    QTextLayout layout(text, font);
-    layout.beginLayout();
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);  // kept shaped for drawing
+    layout->beginLayout();
     for (const int length : lengths) {
-        QTextLine line = layout.createLine();
+        QTextLine line = layout->createLine();
         if (!line.isValid())
             break;
         line.setNumColumns(length + 1);  // with the space after it
         line.setPosition(QPointF());
     }
-    layout.endLayout();
-    Size size{.font = font, .shaped = {}};
-    size.shaped.reserve(numbers_.size());
-    for (int i = 0; i < layout.lineCount() && i < int(lengths.size()); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        size.shaped.push_back({.runs = line.glyphRuns(line.textStart(), lengths[std::size_t(i)]),
-                               .height = line.ascent() + line.descent()});
-    }
-    return size;
+    layout->endLayout();
+    return layout;
 }
 
 qreal cornerNumberDepth(qreal cellHeight)

@@ -7,10 +7,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QGlyphRun>
-#include <QList>
+#include <QTextLayout>
 #include <QRectF>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,30 +30,25 @@ struct CellMarks {
     QColor ink = Qt::black;      // of the number and the bars
 };
 
-// The corner numbers of one grid on the screen, shaped together once for
-// each size they are drawn at. A number laid out on its own costs several
-// times what drawing its glyphs does, and in a grid every number is another
-// one; shaped side by side in one line, each is the same glyphs at the same
-// places as alone. Only for a painter that moves without scaling (the
-// screen at scale 1): elsewhere the number is laid out as text.
+// The corner numbers of one grid, laid out together once for each font they
+// are drawn in. A number laid out on its own costs several times what
+// drawing it does, and in a grid every number is another one; laid out side
+// by side in one text, one line a number, each line is the same glyphs at
+// the same places as the number alone, and is drawn as text is.
 class CornerNumbers {
 public:
     // numbers: every number the grid may ask for.
     explicit CornerNumbers(std::vector<int> numbers);
 
-    struct Shaped {
-        QList<QGlyphRun> runs;  // from the number's own left edge, on its baseline
-        qreal height = 0;       // of its line, ascent and descent
-    };
-    // The number's glyphs in that font, or null where it was not named.
-    const Shaped *find(const QFont &font, int number);
+    // The number's line in that font; not valid where it was not named.
+    QTextLine find(const QFont &font, int number);
 
 private:
     struct Size {
         QFont font;
-        std::vector<Shaped> shaped;  // as numbers_
+        std::unique_ptr<QTextLayout> layout;  // its lines as numbers_
     };
-    Size shapeAll(const QFont &font) const;
+    std::unique_ptr<QTextLayout> layOut(const QFont &font) const;
 
     std::vector<int> numbers_;  // sorted
     std::vector<Size> sizes_;
