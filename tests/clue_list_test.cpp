@@ -82,6 +82,7 @@ private Q_SLOTS:
     void listLaidOutInStepsShowsAsLaidOutWhole_data();
     void listLaidOutInStepsShowsAsLaidOutWhole();
     void screenReadersMeetTheLinesAsText();
+    void anEmptyListIsDrawn();
 };
 
 void ClueListTest::everyCurrentClueIsHighlightedInView_data()
@@ -211,6 +212,19 @@ void ClueListTest::screenReadersMeetTheLinesAsText()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(said->text(QAccessible::Name).split(u'\n').contains(lines.constLast()));
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void ClueListTest::anEmptyListIsDrawn()
+{
+    // A list with no line yet, as a quiz without words gives it, or one
+    // whose lines all went: drawn as empty, and laid out at once.
+    ClueList clues(nullptr);
+    clues.resize(200, 100);
+    for (const QString &lines : {QString(), QStringLiteral("1. Первое\n2. Второе"), QString()}) {
+        clues.setLines(lines);
+        clues.grab();
+        QVERIFY(clues.laidOut());
+    }
 }
 
 QTEST_MAIN(ClueListTest)

@@ -62,6 +62,11 @@ run "$player" --bogus; status=$?
 run "$player" "$scratch/нет такого.ipuz"; status=$?
 [[ $status -eq 2 ]] && grep -q 'нет такого.ipuz: такого файла нет' "$scratch/err" ||
     fail "a missing file: status $status, $(cat "$scratch/err")"
+# A display that is named but not there (a terminal left from an ended
+# session) ends the toolkit before any window: the fault is told all the same.
+run env DISPLAY=:65499 "$player" "$scratch/нет такого.ipuz"; status=$?
+[[ $status -ne 0 ]] && grep -q 'нет такого.ipuz: такого файла нет' "$scratch/err" ||
+    fail "a missing file, the display not there: status $status, $(cat "$scratch/err")"
 
 is_pdf() { [[ "$(head -c 5 "$1" 2>/dev/null)" == "%PDF-" ]]; }
 for program in "$@"; do

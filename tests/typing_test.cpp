@@ -631,6 +631,10 @@ void TypingTest::mistakesShownUntilChanged()
     startAt(*window, program, QStringLiteral("1a:1"));
     press(QStringLiteral("о"));
     QCOMPARE(wrong(), QStringLiteral("......xxx"));
+    // Starting again leaves no cross, also on the cells left empty.
+    click(*window, program.restartControl);
+    QCOMPARE(wrong(), QStringLiteral("........."));
+    QCOMPARE(ScreenReader::name(window->control(program.markDisplay)), QStringLiteral("Оценка"));
 }
 
 QTEST_MAIN(TypingTest)

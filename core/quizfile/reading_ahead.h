@@ -6,6 +6,7 @@
 
 #include "quizfile/quiz_document.h"
 
+#include <functional>
 #include <future>
 
 namespace quiz::quizfile {
@@ -13,7 +14,9 @@ namespace quiz::quizfile {
 // Starts reading the file (loadQuizFile); the result is taken once, with
 // get(), where the window is built. Called on the thread that will make the
 // application object, before it is made. Where no thread can be started the
-// file is read at once and the result is ready.
-std::future<LoadedQuiz> readQuizFileAhead(const QString &path);
+// file is read at once and the result is ready. whenRead, where given, is
+// called with the result as soon as it is there, on the reading's thread:
+// for what must be told even if the toolkit never comes up.
+std::future<LoadedQuiz> readQuizFileAhead(const QString &path, std::function<void(const LoadedQuiz &)> whenRead = {});
 
 }  // namespace quiz::quizfile

@@ -60,8 +60,9 @@ void ClueList::setLines(const QString &lines)
     rest_.stop();
     lines_ = lines;
     // No line yet: they follow as far as they are needed, all that a view
-    // needs at once, so that they are laid out together.
-    given_ = -1;
+    // needs at once, so that they are laid out together. No text is laid
+    // out as it is, with nothing to follow.
+    given_ = lines.isEmpty() ? 0 : -1;
     document_.setDefaultFont(font());
     document_.setPlainText(QString());
     document_.setTextWidth(-1);

@@ -264,6 +264,10 @@ void CrosswordGrid::moveToFirstWord()
 
 void CrosswordGrid::restart()
 {
+    // The crosses of the last grading go too: an empty cell it marked keeps
+    // its (empty) letter, so the clearing alone would leave its cross.
+    wrong_.assign(wrong_.size(), false);
+    update();
     moving([&] { cursor_.restart(); });
     setFocus(Qt::OtherFocusReason);
 }

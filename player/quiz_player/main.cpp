@@ -126,10 +126,15 @@ int main(int argc, char **argv)
 
     LoadedQuiz loaded;  // lives as long as the window made from it
     // For a window, the file is read while the toolkit starts, and taken
-    // where the window is built.
+    // where the window is built. Its faults are told on the terminal at
+    // once: a display that is named but cannot be reached ends the toolkit
+    // before any message box.
     std::future<LoadedQuiz> reading;
     if (!line.files.isEmpty() && canShowWindows() && !wantsPdf(line)) {
-        reading = readQuizFileAhead(line.files.front());
+        reading = readQuizFileAhead(line.files.front(), [](const LoadedQuiz &read) {
+            if (!read.document)
+                printLines(stderr, read.faults);
+        });
     } else if (!line.files.isEmpty()) {
         // Without a window the file's faults are told on the terminal alone,
         // also where no window can open at all.
@@ -146,11 +151,8 @@ int main(int argc, char **argv)
         [&]() -> ChosenProgram {
             if (line.files.isEmpty() && !chooseQuizFile(loaded))
                 return 0;  // the teacher changed their mind
-            if (reading.valid()) {
+            if (reading.valid())
                 loaded = reading.get();
-                if (!loaded.document)
-                    printLines(stderr, loaded.faults);
-            }
             if (!loaded.document) {
                 showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
                 return 2;
