@@ -31,6 +31,8 @@ constexpr int attemptsPerSet = 48;
 constexpr int variantsPerSet = 8;
 // The spots all trials together may weigh, at about 100 ns each.
 constexpr long workBudget = 2'000'000;
+// The least of them worth a thread of its own.
+constexpr long spotsPerThread = 10'000;
 
 // What a good place for a word is worth while the grid grows, and what makes
 // one finished grid better than another. Integers, so that no rounding can
@@ -302,10 +304,11 @@ Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vect
     return attempt;
 }
 
-// Calls job(0) to job(count - 1), each once, spread over the machine's
-// cores; in turn where there is one core, or no thread can be started.
+// Calls job(0) to job(count - 1), each once, spread over at most threads
+// of the machine's cores; in turn where there is one core, or no thread can
+// be started.
 template <typename Job>
-void onEveryCore(int count, const Job &job)
+void onCores(int count, int threads, const Job &job)
 {
     std::atomic<int> next{0};
     const auto work = [&] {
@@ -313,7 +316,7 @@ void onEveryCore(int count, const Job &job)
             job(i);
     };
     std::vector<std::thread> helpers;
-    const int threads = std::min(count, QThread::idealThreadCount());
+    threads = std::min({threads, count, QThread::idealThreadCount()});
     for (int i = 1; i < threads; ++i) {
         try {
             helpers.emplace_back(work);
@@ -408,8 +411,13 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
     // in very many places (a file of nothing but the letter а) get fewer.
     std::vector<Attempt> attempts(1, trial(0));
     attempts.resize(std::size_t(std::clamp(workBudget / std::max(1L, attempts[0].work), 1L, long(attemptsPerSet))));
-    // The others do not depend on each other: each fills its own place.
-    onEveryCore(int(attempts.size()) - 1, [&](int i) { attempts[std::size_t(i + 1)] = trial(i + 1); });
+    // The others do not depend on each other: each fills its own place. A
+    // thread takes about as long to start as weighing a few thousand spots,
+    // so a short list keeps to fewer of them.
+    const int others = int(attempts.size()) - 1;
+    const long threadsWorth = std::max(1L, attempts[0].work * others / spotsPerThread);
+    onCores(others, int(std::min(threadsWorth, long(others))),
+            [&](int i) { attempts[std::size_t(i + 1)] = trial(i + 1); });
     std::sort(attempts.begin(), attempts.end(), [](const Attempt &a, const Attempt &b) { return a.betterThan(b); });
     std::vector<const Attempt *> distinct;
     for (const Attempt &attempt : attempts)
