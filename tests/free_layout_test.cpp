@@ -8,6 +8,7 @@
 #include "quizfile/free_crossword.h"
 #include "quizfile/grid_words.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void namesWordsThatCannotJoin_data();
     void namesWordsThatCannotJoin();
     void keepsItsPromisesForRandomWords();
+    void keepsTheGridsOnceMade_data();
+    void keepsTheGridsOnceMade();
 };
 
 namespace {
@@ -250,6 +253,41 @@ void FreeLayoutTest::keepsItsPromisesForRandomWords()
                         QVERIFY(!folded(words[j], yoIsYe).contains(c));
         }
     }
+}
+
+void FreeLayoutTest::keepsTheGridsOnceMade_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("digest");
+
+    // What variants 1 to 24 of each list were when first made: a teacher's
+    // printed sheet names its variant, and a faster or tidier engine must
+    // still give the pupil on screen that very grid.
+    const std::pair<const char *, const char *> made[] = {
+        {"birds", "455a3584bf07c2f4"},      {"chemistry", "6034552800c86b9f"}, {"geometry", "3f53bb2886916608"},
+        {"literature", "b88cee3fb21c5f43"}, {"music", "7d8d2cf64592c9c0"},     {"old_russia", "b00b4e3a581e8d2c"},
+        {"physics", "43ed80b38ed89baa"},    {"plants", "2dc078371b89aa46"},    {"russia", "643ff0b6deb0788d"},
+        {"space", "383881b85a456629"},      {"sport", "d107df266333298e"},     {"weather", "c8da0c2f2c6bf838"},
+    };
+    for (const auto &[list, digest] : made)
+        QTest::newRow(list) << QString::fromLatin1(list) << QByteArray(digest);
+}
+
+void FreeLayoutTest::keepsTheGridsOnceMade()
+{
+    QFETCH(QString, list);
+    QFETCH(QByteArray, digest);
+
+    const QStringList words = answersOf(QStringLiteral(QUIZ_WORD_LISTS_DIR "/%1.crossword").arg(list));
+    QCryptographicHash grids(QCryptographicHash::Sha1);
+    for (int variant = 1; variant <= 24; ++variant) {
+        const FreeLayout layout = layOutFree(words, variant);
+        QString grid = QStringLiteral("%1x%2:").arg(layout.width).arg(layout.height);
+        for (const FreePlacement &at : layout.words)
+            grid += QStringLiteral("%1,%2%3 ").arg(at.row).arg(at.column).arg(at.across ? u'a' : u'd');
+        grids.addData(grid.toUtf8());
+    }
+    QCOMPARE(grids.result().toHex().left(16), digest);
 }
 
 QTEST_GUILESS_MAIN(FreeLayoutTest)

@@ -3,11 +3,16 @@
 #include "model/letter_case.h"
 #include "quizfile/crossword.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace quiz::quizfile {
 
@@ -75,7 +80,8 @@ struct Box {
 // same for letters that are one (ё and е where the quiz says so).
 using Letters = std::vector<std::uint16_t>;
 
-// The letters laid so far, and which way the words through each square run.
+// The letters laid so far, which way the words through each square run, and
+// which new letters a square's neighbours forbid.
 class Board {
 public:
     explicit Board(int letterCount) : byLetter_(std::size_t(letterCount) + 1) {}
@@ -83,13 +89,15 @@ public:
     static constexpr std::uint8_t acrossWay = 1;
     static constexpr std::uint8_t downWay = 2;
 
-    std::uint16_t letter(int row, int column) const
-    {
-        return inside(row, column) ? letters_[std::size_t(row * boardSide + column)] : std::uint16_t(0);
-    }
-    std::uint8_t ways(int position) const { return ways_[std::size_t(position)]; }
+    // A square that holds a letter, and which ways the words through it run.
+    struct Filled {
+        int row = 0;
+        int column = 0;
+        std::size_t at = 0;  // in squares_
+    };
+    std::uint8_t ways(const Filled &square) const { return squares_[square.at].ways; }
     // The squares that hold the letter, in the order they were filled.
-    const std::vector<int> &squaresOf(std::uint16_t letter) const { return byLetter_[letter]; }
+    const std::vector<Filled> &squaresOf(std::uint16_t letter) const { return byLetter_[letter]; }
     const Box &box() const { return box_; }
 
     // The squares the word would cross lying at spot, or -1 where it may not
@@ -98,28 +106,28 @@ public:
     int crossingsAt(const Letters &word, Spot spot) const
     {
         const int length = int(word.size());
-        const int dr = spot.across ? 0 : 1;
-        const int dc = spot.across ? 1 : 0;
-        const int endRow = spot.row + dr * (length - 1);
-        const int endColumn = spot.column + dc * (length - 1);
+        const int endRow = spot.across ? spot.row : spot.row + length - 1;
+        const int endColumn = spot.across ? spot.column + length - 1 : spot.column;
         if (!inside(spot.row, spot.column) || !inside(endRow, endColumn))
             return -1;
-        const Box grown = box_.with(spot.row, spot.column, endRow, endColumn);
-        if (grown.width() > side || grown.height() > side)
+        // The grown box, never empty.
+        if (std::max(box_.right, endColumn) - std::min(box_.left, spot.column) >= side
+            || std::max(box_.bottom, endRow) - std::min(box_.top, spot.row) >= side)
             return -1;
-        // Nothing just before the first letter or just after the last.
-        if (letter(spot.row - dr, spot.column - dc) || letter(endRow + dr, endColumn + dc))
-            return -1;
+        // The frame around the board is empty, so the squares just before the
+        // first letter and just after the last may be read without a check.
+        const int step = spot.across ? 1 : framedSide;
+        const Square *square = &squares_[framed(spot.row, spot.column)];
+        if (square[-step].letter || square[length * step].letter)
+            return -1;  // nothing just before the first letter or just after the last
         const std::uint8_t way = spot.across ? acrossWay : downWay;
         int crossings = 0;
-        for (int i = 0; i < length; ++i) {
-            const int row = spot.row + dr * i;
-            const int column = spot.column + dc * i;
-            if (const std::uint16_t here = letter(row, column)) {
-                if (here != word[std::size_t(i)] || (ways_[std::size_t(row * boardSide + column)] & way))
+        for (int i = 0; i < length; ++i, square += step) {
+            if (square->letter) {
+                if (square->letter != word[std::size_t(i)] || (square->ways & way))
                     return -1;
                 ++crossings;
-            } else if (letter(row - dc, column - dr) || letter(row + dc, column + dr)) {
+            } else if (square->besideWords & way) {
                 return -1;  // a new letter beside another word would make a run nobody wrote
             }
         }
@@ -128,25 +136,42 @@ public:
 
     void place(const Letters &word, Spot spot)
     {
-        const int dr = spot.across ? 0 : 1;
-        const int dc = spot.across ? 1 : 0;
-        for (int i = 0; i < int(word.size()); ++i) {
-            const int position = (spot.row + dr * i) * boardSide + spot.column + dc * i;
-            if (!letters_[std::size_t(position)])
-                byLetter_[word[std::size_t(i)]].push_back(position);
-            letters_[std::size_t(position)] = word[std::size_t(i)];
-            ways_[std::size_t(position)] |= spot.across ? acrossWay : downWay;
+        const int step = spot.across ? 1 : framedSide;
+        const int way = spot.across ? acrossWay : downWay;
+        std::size_t at = framed(spot.row, spot.column);
+        for (int i = 0; i < int(word.size()); ++i, at += std::size_t(step)) {
+            Square &square = squares_[at];
+            if (!square.letter) {
+                byLetter_[word[std::size_t(i)]].push_back(
+                    {spot.across ? spot.row : spot.row + i, spot.across ? spot.column + i : spot.column, at});
+                // A letter above or below forbids a new letter of a word
+                // across; one on the left or right, of a word down.
+                squares_[at - framedSide].besideWords |= acrossWay;
+                squares_[at + framedSide].besideWords |= acrossWay;
+                squares_[at - 1].besideWords |= downWay;
+                squares_[at + 1].besideWords |= downWay;
+            }
+            square.letter = word[std::size_t(i)];
+            square.ways |= std::uint8_t(way);
         }
-        box_ = box_.with(spot.row, spot.column, spot.row + dr * (int(word.size()) - 1),
-                         spot.column + dc * (int(word.size()) - 1));
+        const int last = int(word.size()) - 1;
+        box_ = box_.with(spot.row, spot.column, spot.across ? spot.row : spot.row + last,
+                         spot.across ? spot.column + last : spot.column);
     }
 
 private:
+    struct Square {
+        std::uint16_t letter = 0;
+        std::uint8_t ways = 0;
+        std::uint8_t besideWords = 0;  // the ways a new letter here may not run
+    };
+    // The board within an empty frame one square wide.
+    static constexpr int framedSide = boardSide + 2;
+    static std::size_t framed(int row, int column) { return std::size_t((row + 1) * framedSide + column + 1); }
     static bool inside(int row, int column) { return row >= 0 && column >= 0 && row < boardSide && column < boardSide; }
 
-    std::array<std::uint16_t, boardSide * boardSide> letters_{};
-    std::array<std::uint8_t, boardSide * boardSide> ways_{};
-    std::vector<std::vector<int>> byLetter_;
+    std::array<Square, framedSide * framedSide> squares_{};
+    std::vector<std::vector<Filled>> byLetter_;
     Box box_;
 };
 
@@ -238,14 +263,13 @@ Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vect
             const int length = int(word.size());
             ++weighing;
             for (int i = 0; i < length; ++i)
-                for (int position : board.squaresOf(word[std::size_t(i)])) {
-                    const std::uint8_t ways = board.ways(position);
+                for (const Board::Filled &square : board.squaresOf(word[std::size_t(i)])) {
+                    const std::uint8_t ways = board.ways(square);
                     if (ways == (Board::acrossWay | Board::downWay))
                         continue;
                     const bool across = ways == Board::downWay;
-                    const int row = position / boardSide;
-                    const int column = position % boardSide;
-                    const Spot spot{across ? row : row - i, across ? column - i : column, across};
+                    const Spot spot{across ? square.row : square.row - i, across ? square.column - i : square.column,
+                                    across};
                     if (spot.row < 0 || spot.column < 0)
                         continue;
                     int &mark = weighed[std::size_t((spot.row * boardSide + spot.column) * 2 + (across ? 1 : 0))];
@@ -276,6 +300,30 @@ Attempt grow(const std::vector<Letters> &words, int letterCount, const std::vect
     }
     attempt.box = board.box();
     return attempt;
+}
+
+// Calls job(0) to job(count - 1), each once, spread over the machine's
+// cores; in turn where there is one core, or no thread can be started.
+template <typename Job>
+void onEveryCore(int count, const Job &job)
+{
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int i = next++; i < count; i = next++)
+            job(i);
+    };
+    std::vector<std::thread> helpers;
+    const int threads = std::min(count, QThread::idealThreadCount());
+    for (int i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;  // the threads that did start, and this one, do the rest
+        }
+    }
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 bool shareLetter(const Letters &a, const Letters &b)
@@ -350,18 +398,18 @@ FreeLayout layOutFree(const QStringList &given, int variant, bool yoIsYe)
 
     variant = std::max(variant, 1) - 1;
     const int set = variant / variantsPerSet;
-    std::vector<Attempt> attempts;
-    // As many trials as the work of the first allows: words that could lie
-    // in very many places (a file of nothing but the letter а) get fewer.
-    int trials = attemptsPerSet;
-    for (int i = 0; i < trials; ++i) {
+    const auto trial = [&](int i) {
         Generator noise(std::uint64_t(set) * 0x100000001b3ULL + std::uint64_t(i));
         Attempt attempt = grow(words, int(alphabet.size()), group, set == 0 && i == 0 ? nullptr : &noise);
         attempt.index = i;
-        if (i == 0)
-            trials = int(std::clamp(workBudget / std::max(1L, attempt.work), 1L, long(attemptsPerSet)));
-        attempts.push_back(std::move(attempt));
-    }
+        return attempt;
+    };
+    // As many trials as the work of the first allows: words that could lie
+    // in very many places (a file of nothing but the letter а) get fewer.
+    std::vector<Attempt> attempts(1, trial(0));
+    attempts.resize(std::size_t(std::clamp(workBudget / std::max(1L, attempts[0].work), 1L, long(attemptsPerSet))));
+    // The others do not depend on each other: each fills its own place.
+    onEveryCore(int(attempts.size()) - 1, [&](int i) { attempts[std::size_t(i + 1)] = trial(i + 1); });
     std::sort(attempts.begin(), attempts.end(), [](const Attempt &a, const Attempt &b) { return a.betterThan(b); });
     std::vector<const Attempt *> distinct;
     for (const Attempt &attempt : attempts)
