@@ -64,7 +64,8 @@ run "$player" "$scratch/нет такого.ipuz"; status=$?
     fail "a missing file: status $status, $(cat "$scratch/err")"
 # A display that is named but not there (a terminal left from an ended
 # session) ends the toolkit before any window: the fault is told all the same.
-run env DISPLAY=:65499 "$player" "$scratch/нет такого.ipuz"; status=$?
+# The toolkit aborts there, so no core file is left behind.
+(ulimit -c 0; run env DISPLAY=:65499 "$player" "$scratch/нет такого.ipuz"); status=$?
 [[ $status -ne 0 ]] && grep -q 'нет такого.ipuz: такого файла нет' "$scratch/err" ||
     fail "a missing file, the display not there: status $status, $(cat "$scratch/err")"
 

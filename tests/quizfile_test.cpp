@@ -554,6 +554,10 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("a band no score reaches")
         << utf8(seasons(ext + "counts\": \"words\", " + ext + "marks\": {\"5\": \"90%\", \"4\": \"80%\", \"2\": 0}"))
         << "урок.ipuz, оценки: оценку «4» нельзя получить ни при каком числе баллов из 4";
+    QTest::newRow("a better mark for fewer points")
+        << utf8(seasons(ext + "marks\": {\"5\": \"90%\", \"4\": \"95%\", \"2\": 0}"))
+        << "урок.ipuz, оценки: «5» ставится от 11 баллов из 12, а более низкая «4» — от 12: за лучшую оценку "
+           "нужно больше баллов";
     QTest::newRow("a share above 100 %") << utf8(seasons(ext + "marks\": {\"5\": \"120%\", \"2\": 0}"))
                                          << "урок.ipuz, org.example.crossword_quizzes:marks: для оценки «5» нужно "
                                             "наименьшее число баллов или доля от 0 до 100 %, а не «120%»";

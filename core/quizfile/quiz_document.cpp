@@ -138,6 +138,34 @@ void tellWiringFault(const QuizDocument &document, FileFaults &faults)
                                    QLatin1String(fault.problem.data(), qsizetype(fault.problem.size())))});
 }
 
+// Marks of the school scale are numbers, a higher one the better: where a
+// higher one starts at fewer points than a lower one, the teacher has
+// swapped two bounds, and the better pupil would get the worse mark.
+void tellMarkOrderFault(const QuizProgram &program, FileFaults &faults)
+{
+    const auto number = [](const GradeBand &band) {
+        bool isNumber = false;
+        const int mark = QString::fromStdU16String(std::u16string(band.grade)).simplified().toInt(&isNumber);
+        return isNumber ? std::optional(mark) : std::nullopt;
+    };
+    for (const GradeBand &better : program.gradeScale)
+        for (const GradeBand &worse : program.gradeScale) {
+            const std::optional<int> high = number(better);
+            const std::optional<int> low = number(worse);
+            if (!high || !low || *high <= *low || better.low.value_or(0) >= worse.low.value_or(0))
+                continue;
+            faults.push_back({QStringLiteral("оценки"),
+                              QStringLiteral("«%1» ставится от %2 баллов из %3, а более низкая «%4» — от %5: за "
+                                             "лучшую оценку нужно больше баллов")
+                                  .arg(*high)
+                                  .arg(better.low.value_or(0))
+                                  .arg(mostPoints(program))
+                                  .arg(*low)
+                                  .arg(worse.low.value_or(0))});
+            return;
+        }
+}
+
 // What is wrong with one text the file brings, said for a teacher; empty
 // where nothing is.
 QString textFault(const QString &text, qsizetype longest, const QString &what)
@@ -227,6 +255,8 @@ LoadedQuiz loadQuizBytes(const QByteArray &bytes, const QString &fileName, const
             if (faults.empty()) {
                 loaded.document = std::make_unique<QuizDocument>(crossword, pictures, folder);
                 tellWiringFault(*loaded.document, faults);
+                if (faults.empty())
+                    tellMarkOrderFault(loaded.document->program(), faults);
                 loaded.remarks = faultMessages(fileName, crossword.remarks);
                 loaded.crossword = std::move(crossword);
             }
