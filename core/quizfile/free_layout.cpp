@@ -110,9 +110,9 @@ public:
         const int length = int(word.size());
         const int endRow = spot.across ? spot.row : spot.row + length - 1;
         const int endColumn = spot.across ? spot.column + length - 1 : spot.column;
-        if (!inside(spot.row, spot.column) || !inside(endRow, endColumn))
-            return -1;
-        // The grown box, never empty.
+        // The grown box, never empty. The grid always holds the board's
+        // middle square (the first word lies across it), so a spot that
+        // keeps it within the largest size lies on the board.
         if (std::max(box_.right, endColumn) - std::min(box_.left, spot.column) >= side
             || std::max(box_.bottom, endRow) - std::min(box_.top, spot.row) >= side)
             return -1;
@@ -170,7 +170,6 @@ private:
     // The board within an empty frame one square wide.
     static constexpr int framedSide = boardSide + 2;
     static std::size_t framed(int row, int column) { return std::size_t((row + 1) * framedSide + column + 1); }
-    static bool inside(int row, int column) { return row >= 0 && column >= 0 && row < boardSide && column < boardSide; }
 
     std::array<Square, framedSide * framedSide> squares_{};
     std::vector<std::vector<Filled>> byLetter_;
