@@ -148,11 +148,13 @@ void tellMarkOrderFault(const QuizProgram &program, FileFaults &faults)
         const int mark = QString::fromStdU16String(std::u16string(band.grade)).simplified().toInt(&isNumber);
         return isNumber ? std::optional(mark) : std::nullopt;
     };
-    for (const GradeBand &better : program.gradeScale)
+    for (const GradeBand &better : program.gradeScale) {
+        const std::optional<int> high = number(better);
+        if (!high)
+            continue;
         for (const GradeBand &worse : program.gradeScale) {
-            const std::optional<int> high = number(better);
             const std::optional<int> low = number(worse);
-            if (!high || !low || *high <= *low || better.low.value_or(0) >= worse.low.value_or(0))
+            if (!low || *high <= *low || better.low.value_or(0) >= worse.low.value_or(0))
                 continue;
             faults.push_back({QStringLiteral("оценки"),
                               QStringLiteral("«%1» ставится от %2 баллов из %3, а более низкая «%4» — от %5: за "
@@ -164,6 +166,7 @@ void tellMarkOrderFault(const QuizProgram &program, FileFaults &faults)
                                   .arg(worse.low.value_or(0))});
             return;
         }
+    }
 }
 
 // What is wrong with one text the file brings, said for a teacher; empty

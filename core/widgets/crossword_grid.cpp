@@ -577,7 +577,8 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell, const QStyleOptionFra
 
     const bool wrong = wrong_[std::size_t(cell)];
     const bool hasNumber = numbered(at);
-    if (!wrong && !hasNumber && !at.barLeft && !at.barTop && !at.barRight && !at.barBelow)
+    const bool marked = hasNumber || at.barLeft || at.barTop || at.barRight || at.barBelow;
+    if (!wrong && !marked)
         return;
     painter.setClipRect(rect);
     if (wrong) {
@@ -590,7 +591,7 @@ void CrosswordGrid::paintCell(QPainter &painter, int cell, const QStyleOptionFra
         painter.drawLine(cross.bottomLeft(), cross.topRight());
         painter.restore();
     }
-    if (hasNumber || at.barLeft || at.barTop || at.barRight || at.barBelow) {
+    if (marked) {
         // Dark marks on a light cell, light ones on a dark cell.
         const QColor base = palette.color(QPalette::Base);
         const CellMarks marks{.number = hasNumber ? at.clue : 0,
