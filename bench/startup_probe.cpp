@@ -1,7 +1,7 @@
 // Measures how long a program takes to show its window on an X display.
 //
 //   startup_probe [--timeout SECONDS] [--settle MS] [--child-log FILE] [--size]
-//                 [--instructions] [--end-signal N] PROGRAM [ARGS...]
+//                 [--instructions] [--threads] [--end-signal N] PROGRAM [ARGS...]
 //   startup_probe --can-count-instructions
 //
 // Starts PROGRAM, watches the display for its top-level window and prints one
@@ -10,13 +10,15 @@
 // memory in KiB (read --settle MS after the first frame; at once by default),
 // followed with --instructions by the user-space instructions the program and
 // its threads executed up to the first frame (a hardware counter; the second
-// form says by its status whether this machine has one), and with --size by
-// the window's client size as WIDTHxHEIGHT. The program is stopped at its
-// first frame and then killed, or with --end-signal sent signal N and waited
-// for (so that a wrapper such as callgrind can write its results). The first
-// frame is the first DAMAGE report on the window after it was mapped: Qt
-// windows have no server background, so the first damage is the program's
-// own first flush.
+// form says by its status whether this machine has one), with --size by the
+// window's client size as WIDTHxHEIGHT, and with --threads by the time of
+// each of the program's threads as N:ON/WAIT (N the thread's id less the
+// program's, ON the milliseconds it ran, WAIT those it waited for a
+// processor). The program is stopped at its first frame and then killed, or
+// with --end-signal sent signal N and waited for (so that a wrapper such as
+// callgrind can write its results). The first frame is the first DAMAGE
+// report on the window after it was mapped: Qt windows have no server
+// background, so the first damage is the program's own first flush.
 //
 // Whatever the program started is ended with it, also what left its process
 // group or was handed to init, such as a session bus it launched for itself:
@@ -41,6 +43,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -178,12 +181,46 @@ long peakResidentKiB(pid_t pid)
     return -1;
 }
 
+// " tid:on-CPU-ms/waiting-ms,..." for each thread of the program, from the
+// scheduler's own accounts, so that a frame's time can be told apart into
+// work on the window's thread, work elsewhere and waiting.
+std::string threadTimes(pid_t pid)
+{
+    std::string result;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *directory = opendir(tasks.c_str());
+    if (!directory)
+        return " ?";
+    std::vector<std::pair<long, std::string>> threads;
+    while (const dirent *entry = readdir(directory)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0, waiting = 0;
+        if (!(schedstat >> onCpu >> waiting))
+            continue;
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%.1f/%.1f", onCpu / 1e6, waiting / 1e6);
+        threads.emplace_back(std::strtol(entry->d_name, nullptr, 10), figures);
+    }
+    closedir(directory);
+    std::sort(threads.begin(), threads.end());
+    for (const auto &[tid, figures] : threads) {
+        result += result.empty() ? ' ' : ',';
+        result += std::to_string(tid - pid);
+        result += ':';
+        result += figures;
+    }
+    return result;
+}
+
 struct Options {
     double timeoutSeconds = 10;
     int settleMs = 0;
     const char *childLog = nullptr;
     bool size = false;
     bool instructions = false;
+    bool threads = false;
     int endSignal = 0;
     char **command = nullptr;
 };
@@ -198,8 +235,8 @@ Options parse(int argc, char **argv)
             ++i;
             break;
         }
-        if (flag == "--size" || flag == "--instructions") {
-            (flag == "--size" ? options.size : options.instructions) = true;
+        if (flag == "--size" || flag == "--instructions" || flag == "--threads") {
+            (flag == "--size" ? options.size : flag == "--threads" ? options.threads : options.instructions) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -526,6 +563,7 @@ int main(int argc, char **argv)
     if (options.settleMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     const long peak = peakResidentKiB(watch.clientPid);
+    const std::string threads = options.threads ? threadTimes(watch.clientPid) : std::string();
     const std::string size = options.size ? clientSize(display, watch.client) : std::string();
     if (options.endSignal > 0)
         endBySignal(options, program);
@@ -534,6 +572,7 @@ int main(int argc, char **argv)
     if (peak < 0)
         fail("cannot read the peak memory of the program");
     const std::string instructions = instructionsCounted(program);
-    std::printf("%.1f %.1f %ld%s%s\n", watch.mappedMs, watch.frameMs, peak, instructions.c_str(), size.c_str());
+    std::printf("%.1f %.1f %ld%s%s%s\n", watch.mappedMs, watch.frameMs, peak, instructions.c_str(), size.c_str(),
+                threads.c_str());
     return 0;
 }
