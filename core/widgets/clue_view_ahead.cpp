@@ -75,8 +75,8 @@ bool ClueViewAhead::start(FirstClueView first)
     std::promise<DrawnClueView> drawing;
     std::future<DrawnClueView> drawn = drawing.get_future();
     try {
-        thread_ = std::thread([first = first_, drawing = std::move(drawing),
-                               released = release_.get_future(), to = QThread::currentThread()]() mutable {
+        thread_ = std::thread([first = first_, drawing = std::move(drawing), released = release_.get_future(),
+                               to = QThread::currentThread()]() mutable {
             try {
                 DrawnClueView view = drawClueView(first);
                 view.lines->document().moveToThread(to);

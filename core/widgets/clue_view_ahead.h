@@ -26,12 +26,12 @@ namespace quiz {
 // thread sees it before the window is shown.
 struct FirstClueView {
     QString lines;
-    QFont font;         // a copy with data of its own: the other thread caches its engines in it
-    QSize view;                         // the scroll area's view, or the list where it does not scroll
+    QFont font;                          // a copy with data of its own: the other thread caches its engines in it
+    QSize view;                          // the scroll area's view, or the list where it does not scroll
     std::optional<int> scrollBarExtent;  // where it scrolls
-    QMargins margins;   // the list's contents margins
-    QPalette palette;   // as the lines are drawn: the list's text colour as the text's
-    QColor background;  // what lies under the list, one colour
+    QMargins margins;                    // the list's contents margins
+    QPalette palette;                    // as the lines are drawn: the list's text colour as the text's
+    QColor background;                   // what lies under the list, one colour
     int highlighted = -1;
     qreal ratio = 1;
     QImage::Format format = QImage::Format_RGB32;  // the window's backing store's
