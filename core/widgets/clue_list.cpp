@@ -49,7 +49,6 @@ ClueLines &ClueList::lines() const
             lines_ = std::move(drawn.lines);
             drawnAhead_ = std::move(drawn.picture);
             drawnRect_ = QRect(0, 0, drawn.size.width(), ahead_.first().view.height());
-            heightsAhead_ = std::move(drawn.heights);
         }
     }
     return *lines_;
@@ -58,7 +57,7 @@ ClueLines &ClueList::lines() const
 ClueLines &ClueList::fitted() const
 {
     ClueLines &shown = lines();
-    heightsAhead_.clear();
+    heightsAhead_ = false;
     shown.fitTo(font(), contentsRect().width());
     return shown;
 }
@@ -69,7 +68,7 @@ void ClueList::setLines(const QString &lines)
     rest_.stop();
     this->lines().setLines(lines, font());
     drawnAhead_ = {};
-    heightsAhead_.clear();
+    heightsAhead_ = false;
     updateGeometry();
     update();
 }
@@ -138,23 +137,24 @@ void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent)
         *under,          highlighted_,         ratio, backingStoreFormat()};
     if (first.font != font())
         return;
-    ahead_.start(std::move(first));
+    heightsAhead_ = ahead_.start(std::move(first));
 }
 
 int ClueList::heightForWidth(int width, int exactTo) const
 {
-    ClueLines &shown = lines();
     // Fitting the list to its view asks what was found when it was drawn
-    // ahead: the same answers, without laying it out at each width again.
-    if (const FirstClueView &first = ahead_.first(); !heightsAhead_.empty() && exactTo == first.view.height()
-                                                     && contentsMargins() == first.margins && font() == first.font) {
-        const auto found = std::find_if(heightsAhead_.begin(), heightsAhead_.end(),
+    // ahead: the same answers, as soon as the other thread has them, before
+    // it has drawn the view.
+    if (const FirstClueView &first = ahead_.first();
+        heightsAhead_ && exactTo == first.view.height() && contentsMargins() == first.margins && font() == first.font) {
+        const FittedHeights &heights = ahead_.heights();
+        const auto found = std::find_if(heights.begin(), heights.end(),
                                         [width](const auto &height) { return height.first == width; });
-        if (found != heightsAhead_.end())
+        if (found != heights.end())
             return found->second;
     }
-    heightsAhead_.clear();
-    return shown.widgetHeight(font(), contentsMargins(), width, exactTo);
+    heightsAhead_ = false;
+    return lines().widgetHeight(font(), contentsMargins(), width, exactTo);
 }
 
 int ClueList::heightForWidth(int width) const

@@ -93,8 +93,9 @@ private:
     mutable std::unique_ptr<ClueLines> lines_;
     mutable QImage drawnAhead_;  // the first view drawn ahead, until the first paint
     mutable QRect drawnRect_;    // where it lies in the list
-    // The heights found ahead, until the lines are used otherwise.
-    mutable std::vector<std::pair<int, int>> heightsAhead_;
+    // Whether the heights found ahead still answer, until the lines are
+    // used otherwise.
+    mutable bool heightsAhead_ = false;
     QBasicTimer rest_;  // gives the rest, step by step, once drawn
     std::vector<int> clickable_;
     int highlighted_ = -1;

@@ -23,8 +23,9 @@ QFont fontOfItsOwn(const QFont &font)
     return copy;
 }
 
-DrawnClueView drawClueView(const FirstClueView &first)
+DrawnClueView drawClueView(const FirstClueView &first, const std::function<void(FittedHeights)> &fitted)
 {
+    FittedHeights heights;
     DrawnClueView drawn;
     drawn.lines = std::make_unique<ClueLines>();
     ClueLines &lines = *drawn.lines;
@@ -33,13 +34,15 @@ DrawnClueView drawClueView(const FirstClueView &first)
     if (first.scrollBarExtent) {
         drawn.size = fitToView(first.view, *first.scrollBarExtent, false, [&](int width) {
             const int height = lines.widgetHeight(first.font, first.margins, width, exactTo);
-            drawn.heights.emplace_back(width, height);
+            heights.emplace_back(width, height);
             return height;
         });
     } else {
         drawn.size = first.view;
         lines.fitTo(first.font, first.view.width() - first.margins.left() - first.margins.right());
     }
+    if (fitted)
+        fitted(std::move(heights));
     // What the list's first paint covers: its part in the view, at the top.
     const QSize shown(drawn.size.width(), first.view.height());
     drawn.picture = QImage(int(std::ceil(shown.width() * first.ratio)), int(std::ceil(shown.height() * first.ratio)),
@@ -91,6 +94,18 @@ bool ClueViewAhead::start(FirstClueView first)
     }
     drawn_ = std::move(drawn);
     return true;
+}
+
+const FittedHeights &ClueViewAhead::heights()
+{
+    if (fitting_.valid()) {
+        try {
+            heights_ = fitting_.get();
+        } catch (...) {
+            heights_.clear();
+        }
+    }
+    return heights_;
 }
 
 DrawnClueView ClueViewAhead::take()

@@ -41,15 +41,17 @@ struct DrawnClueView {
     std::unique_ptr<ClueLines> lines;  // laid out as the list would have laid them out
     QSize size;                        // the list's size, fitted to the view
     QImage picture;                    // the list's part in view, in device pixels from its corner
-    // The heights that fitting it asked for, at each width it tried, exact
-    // as far down as the view: what the window's thread asks again.
-    std::vector<std::pair<int, int>> heights;
 };
+
+// The heights that fitting a list to its view asked for, at each width it
+// tried, exact as far down as the view: what the window's thread asks again.
+using FittedHeights = std::vector<std::pair<int, int>>;
 
 // Lays the lines out as a scrolling list in that view does (fitToView) and
 // draws the part in view: the same calls, in the same order, as the window's
-// thread makes when it does it itself.
-DrawnClueView drawClueView(const FirstClueView &first);
+// thread makes when it does it itself. fitted is told the heights as soon
+// as they are known, before the drawing.
+DrawnClueView drawClueView(const FirstClueView &first, const std::function<void(FittedHeights)> &fitted = {});
 
 class ClueViewAhead {
 public:
@@ -65,6 +67,9 @@ public:
     // Whether a drawing was started and not taken yet.
     bool pending() const { return drawn_.valid(); }
     const FirstClueView &first() const { return first_; }
+    // The heights found in fitting the list, waiting for them where they
+    // are not there yet (not for the drawing); none where it failed.
+    const FittedHeights &heights();
     // The drawing, waiting for it where it is not done yet; nothing (a null
     // document) where it failed.
     DrawnClueView take();
@@ -72,6 +77,8 @@ public:
 private:
     FirstClueView first_;
     std::future<DrawnClueView> drawn_;
+    std::future<FittedHeights> fitting_;
+    FittedHeights heights_;
     std::promise<void> release_;
     std::thread thread_;
 };
