@@ -31,22 +31,28 @@ Resolution primaryResolution()
 
 }  // namespace
 
-std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words)
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words,
+                                        const std::function<void(QuizWindow &)> &beforeControls)
 {
     // Before any control exists: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
-    return std::make_unique<QuizWindow>(form, primaryResolution(), words);
+    return std::make_unique<QuizWindow>(form, primaryResolution(), words, beforeControls);
 }
 
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::function<void(QuizWindow &)> &prepare)
 {
-    std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words);
+    // The window manager works out the frame while the controls are built.
+    std::function<void()> finishPlacement;
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words, [&](QuizWindow &shell) {
+        applyStartPosition(shell);
+        if (program.placement)
+            finishPlacement = startPlacement(shell, *program.placement);
+    });
     connectProgram(*window, program);
     if (prepare)
         prepare(*window);
-    applyStartPosition(*window);
-    if (program.placement)
-        applyPlacement(*window, *program.placement);
+    if (finishPlacement)
+        finishPlacement();
     window->show();
     keepUnmaximised(*window);
     if (CrosswordGrid *grid = window->grid())
