@@ -2,7 +2,7 @@
 # Builds the Debian package and checks it without touching the system: its
 # contents, lintian's verdict, its menu entries and software-centre entries,
 # an install into and a removal from a scratch dpkg root, that each
-# installed program starts, and that two builds from the same sources in
+# installed program starts and the file programs print, and that two builds from the same sources in
 # different directories give the same bytes.
 #   package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -39,8 +39,12 @@ for program in "${programs[@]}"; do
         grep -q "\./$path\$" <<<"$contents" || fail "the package lacks /$path"
     done
 done
+# The print preview, a module the programs load at the first print, in the
+# package's own multiarch library folder.
+grep -q '\./usr/lib/[^/]*/crossword-quizzes/quiz_print_preview\.so$' <<<"$contents" ||
+    fail "the package lacks the print preview module (/usr/lib/*/crossword-quizzes/quiz_print_preview.so)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+for library in libqt6widgets6 libqt6printsupport6 fonts-liberation qt6-translations-l10n; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 # The pictures are recorded at build time: no program needs Qt Svg.
@@ -82,6 +86,11 @@ for program in "${programs[@]}"; do
     fi
 done
 
+# Printing from the installed programs: Ctrl+P finds the preview module
+# where the package put it.
+"$source/tests/print_preview_check.sh" "$root/usr/bin/quiz_player" "$root/usr/bin/quiz_editor" \
+    "$root/usr/share/crossword-quizzes/examples/pets.crossword" || fail "printing from the installed programs (above)"
+
 # The installed tree as software centres meet it: each entry finds its menu
 # entry, and composing a catalogue from the tree, as a distribution does,
 # yields every program with its icon.
@@ -118,5 +127,5 @@ if ! cmp -s "$first" "$second"; then
     diff -r "$first.tree" "$second.tree" | head -n 20 || true
 fi
 
-[[ $failed -eq 0 ]] && echo "package: contents, lintian, menu and software-centre entries, install, start, removal and a second identical build are all right"
+[[ $failed -eq 0 ]] && echo "package: contents, lintian, menu and software-centre entries, install, start, printing, removal and a second identical build are all right"
 exit $failed

@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace quiz;
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void listLaidOutInStepsShowsAsLaidOutWhole();
     void screenReadersMeetTheLinesAsText();
     void anEmptyListIsDrawn();
+    void listDrawnAheadShowsAsDrawnDirectly_data();
+    void listDrawnAheadShowsAsDrawnDirectly();
 };
 
 void ClueListTest::everyCurrentClueIsHighlightedInView_data()
@@ -225,6 +229,83 @@ void ClueListTest::anEmptyListIsDrawn()
         clues.grab();
         QVERIFY(clues.laidOut());
     }
+}
+
+void ClueListTest::listDrawnAheadShowsAsDrawnDirectly_data()
+{
+    // The list drawn ahead on another thread, and the same list drawn by its
+    // first paint, side by side in windows of their own: the same pixels in
+    // the window, for long lists that scroll and short ones, at a few widths.
+    // Where something changes between the drawing ahead and the first paint,
+    // the paint draws the list itself, and still as it should.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("change");
+    const QDir source(QStringLiteral(QUIZ_SOURCE_DIR));
+    const QString dense = source.filePath(QStringLiteral("tests/quizfiles/dense_15x15.ipuz"));
+    const QString wrapped = source.filePath(QStringLiteral("tests/quizfiles/wrapped.ipuz"));
+    const QString seasons = source.filePath(QStringLiteral("examples/seasons.ipuz"));
+    const QString big = source.filePath(QStringLiteral("bench/grid_25x25.ipuz"));
+    QTest::newRow("long list") << dense << 344 << QString();
+    QTest::newRow("long list, narrow") << dense << 161 << QString();
+    QTest::newRow("longest list, wide") << big << 517 << QString();
+    QTest::newRow("wrapped clues") << wrapped << 230 << QString();
+    QTest::newRow("short list") << seasons << 360 << QString();
+    QTest::newRow("highlighted before the first paint") << dense << 344 << QStringLiteral("highlight");
+    QTest::newRow("narrowed before the first paint") << dense << 344 << QStringLiteral("narrow");
+    QTest::newRow("another text colour before the first paint") << seasons << 360 << QStringLiteral("colour");
+    QTest::newRow("other lines before the first paint") << dense << 344 << QStringLiteral("lines");
+}
+
+void ClueListTest::listDrawnAheadShowsAsDrawnDirectly()
+{
+    QFETCH(QString, file);
+    QFETCH(int, width);
+    QFETCH(QString, change);
+    LoadedQuiz loaded = loadQuizFile(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const ControlSpec *spec = findControl(program.form, program.clueList);
+    QVERIFY(spec);
+    const auto firstPaint = [&](bool ahead, bool &copied) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(width + 20, 600);
+        QWidget *list = createControlWidget(*spec, program.form, &window);
+        list->setGeometry(7, 9, width, spec->scrolls ? 571 : list->height());
+        auto *area = qobject_cast<QScrollArea *>(list);
+        auto *clues = area ? area->widget()->findChild<ClueList *>() : qobject_cast<ClueList *>(list);
+        if (ahead && area)
+            clues->paintAhead(area->contentsRect().size(), area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        else if (ahead)
+            clues->paintAhead();
+        if (change == QLatin1String("highlight"))
+            clues->highlight(1);
+        else if (change == QLatin1String("narrow"))
+            list->resize(width - 40, list->height());
+        else if (change == QLatin1String("colour")) {
+            QPalette palette = clues->palette();
+            palette.setColor(clues->foregroundRole(), Qt::darkBlue);
+            clues->setPalette(palette);
+        } else if (change == QLatin1String("lines"))
+            clues->setLines(QStringLiteral("1. Другие строки\n2. Вторая"));
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return QImage();
+        QCoreApplication::processEvents();
+        copied = clues->paintedAhead();
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    bool copied = false;
+    bool direct = false;
+    const QImage drawnAhead = firstPaint(true, copied);
+    const QImage drawnDirectly = firstPaint(false, direct);
+    QVERIFY(!drawnAhead.isNull());
+    QVERIFY(!direct);
+    // A list within a device pixel (at a screen scale of 1.5) is drawn by
+    // its first paint.
+    QCOMPARE(copied, change.isEmpty() && qApp->devicePixelRatio() != 1.5);
+    QCOMPARE(drawnAhead, drawnDirectly);
 }
 
 QTEST_MAIN(ClueListTest)

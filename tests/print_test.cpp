@@ -7,6 +7,7 @@
 #include "print/crossword_sheet.h"
 #include "print/marks_table.h"
 #include "print/pdf_output.h"
+#include "print/preview_dialog_loader.h"
 #include "print/print_preview.h"
 #include "print/program_sheet.h"
 #include "quizfile/grid_words.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -152,6 +154,10 @@ private Q_SLOTS:
     void barredFile();
     void filePictures();
     void printCommand();
+#ifdef QUIZ_PREVIEW_MODULE
+    void previewModule_data();
+    void previewModule();
+#endif
     void pdfPages_data();
     void pdfPages();
 
@@ -308,6 +314,56 @@ void PrintTest::printCommand()
     QCOMPARE(seen, (QStringList{"Лист ученика", "Ответы для учителя", "Лист ученика", "Ответы для учителя"}));
     QCOMPARE(made, 1);
 }
+
+#ifdef QUIZ_PREVIEW_MODULE
+// The preview module is loaded from its folder, and anything else in its
+// place is told, never called.
+void PrintTest::previewModule_data()
+{
+    // What lies in a folder of its own under the module's name ("": the
+    // program's own folder, with the module), and what the message says
+    // ("": loaded).
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("fault");
+
+    QTest::addRow("beside_the_program") << QString() << QString();
+    QTest::addRow("missing") << "nothing"
+                             << "Не найден модуль печати";
+    QTest::addRow("not_a_library") << "text"
+                                   << "не загружается";
+    QTest::addRow("another_library") << "other"
+                                     << "не от этой программы";
+}
+
+void PrintTest::previewModule()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, fault);
+    QString place = QCoreApplication::applicationDirPath();
+    if (!content.isEmpty()) {
+        place = scratch_.filePath(content);
+        QVERIFY(QDir().mkpath(place));
+        const QString path = QDir(place).filePath(previewDialogFileName());
+        if (content == "text") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a library\n");
+        } else if (content == "other") {
+            // A library this process has loaded already, so that it is not
+            // loaded twice: it has no entry of ours.
+            const QString core = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6";
+            QVERIFY(QFile::link(core, path));
+        }
+    }
+    const FoundPreviewDialog found = loadPreviewDialog({place});
+    QCOMPARE(found.show != nullptr, fault.isEmpty());
+    if (fault.isEmpty())
+        QVERIFY2(found.fault.isEmpty(), qPrintable(found.fault));
+    else
+        QVERIFY2(found.fault.contains(fault) && found.fault.contains(QDir::toNativeSeparators(place)),
+                 qPrintable(found.fault));
+}
+#endif
 
 void PrintTest::pdfPages_data()
 {

@@ -639,6 +639,9 @@ void QuizFileTest::refusesBadFiles_data()
     QTest::newRow("word-list marks without a score")
         << utf8(catWords + QStringLiteral("Оценки: 5, 2 от 0\n"))
         << "урок.txt, строка 9: оценку пишут так: «5 от 90%» или «5 от 26»; «5» непонятно";
+    QTest::newRow("word-list marks without a comma between them")
+        << utf8(catWords + QStringLiteral("Оценки: 5 от 4 4 от 3, 2 от 0\n"))
+        << "урок.txt, строка 9: оценки разделяют запятыми: «5 от 90%, 4 от 70%»; в «5 от 4 4 от 3» запятой не хватает";
     QTest::newRow("answers too long") << utf8(
         QStringLiteral("Ключевое слово: ая\n%1а — первое\nя%2 — второе\n")
             .arg(QString(24, u'б'),

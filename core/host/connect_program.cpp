@@ -56,9 +56,11 @@ void connectProgram(QuizWindow &window, const QuizProgram &program)
 {
     // A quiz file's program was resolved when its file was checked.
     std::optional<Wiring> wiring = program.wiring ? std::optional(*program.wiring) : resolveWiring(program);
+    // The clues first: their list's first view is drawn on another thread
+    // from then on, while the rest is wired, placed and shown.
+    connectClues(window, program);
     attachAccessibility(window, program.title, wiring);
     describeWords(window, program.words);
-    connectClues(window, program);
     if (!wiring)
         return;
     // A grading picture does something when clicked: assistive tools, which

@@ -1,19 +1,12 @@
 #include "print/print_preview.h"
 
 #include "print/page_document.h"
+#include "print/preview_dialog_loader.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QScreen>
-#include <QToolBar>
+#include <QMessageBox>
 #include <QWidget>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -21,38 +14,13 @@ namespace quiz::print {
 
 void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent)
 {
-    // The printer's own paper where it names one, else the locale's; the
-    // margins always ours.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(quiz.title);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(pageMargin, pageMargin, pageMargin, pageMargin), QPageLayout::Millimeter);
-
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Печать: %1").arg(quiz.title));
-    Copy copy = Copy::PupilSheet;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter *target) { paintDocument(*target, quiz, copy); });
-    // Which document: a choice on the preview's own tool bar.
-    if (auto *bar = preview.findChild<QToolBar *>()) {
-        auto *choice = new QComboBox(bar);
-        choice->setObjectName(QStringLiteral("copyChoice"));
-        choice->addItem(QStringLiteral("Лист ученика"));
-        choice->addItem(QStringLiteral("Ответы для учителя"));
-        choice->setAccessibleName(QStringLiteral("Что печатать"));
-        bar->insertWidget(bar->actions().value(0), choice);
-        QObject::connect(choice, &QComboBox::currentIndexChanged, &preview, [&](int index) {
-            copy = index == 1 ? Copy::TeacherKey : Copy::PupilSheet;
-            if (auto *widget = preview.findChild<QPrintPreviewWidget *>())
-                widget->updatePreview();
-        });
+    const FoundPreviewDialog preview = previewDialog();
+    if (!preview.show) {
+        // The window goes on without printing; the PDF files still work.
+        QMessageBox::warning(parent, QStringLiteral("Печать недоступна"), preview.fault);
+        return;
     }
-    // Large enough to read a whole page: most of the screen's height.
-    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size();
-        preview.resize(std::min(room.width() * 9 / 10, room.height() * 3 / 4), room.height() * 9 / 10);
-    }
-    preview.exec();
+    preview.show(quiz, parent, &paintDocument);
 }
 
 QAction *addPrintCommand(QWidget &window, std::function<PrintedQuiz()> makeQuiz)

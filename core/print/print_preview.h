@@ -1,6 +1,7 @@
 #pragma once
 // Printing from a window: Qt's print preview of the pupil's sheet or the
-// teacher's key, whose printer button opens the print dialog.
+// teacher's key, whose printer button opens the print dialog. Qt's print
+// support is loaded only here, at the first print (preview_dialog.h).
 
 #include "print/printed_quiz.h"
 
@@ -11,7 +12,9 @@ class QWidget;
 
 namespace quiz::print {
 
-// Shows the preview, modal over parent, until it is printed or closed.
+// Shows the preview, modal over parent, until it is printed or closed; or,
+// where the preview's module cannot be loaded, a message that says why, and
+// the window goes on.
 void showPrintPreview(const PrintedQuiz &quiz, QWidget *parent);
 
 // Gives the window the print command «Печать…»: Ctrl+P, and its context

@@ -165,10 +165,20 @@ bool joinsAWord(const QString &line, qsizetype separator)
 std::optional<MarkBand> readMarkItem(const QString &item, QString &problem)
 {
     QString text = item;
+    qsizetype joiners = 0;
     for (const QString &joiner :
-         {QStringLiteral(" от "), QStringLiteral("="), QStringLiteral(":"), QStringLiteral("—"), QStringLiteral("–")})
+         {QStringLiteral(" от "), QStringLiteral("="), QStringLiteral(":"), QStringLiteral("—"), QStringLiteral("–")}) {
+        joiners += text.count(joiner);
         text.replace(joiner, QStringLiteral(" "));
+    }
     const QStringList parts = text.simplified().split(u' ');
+    // "5 от 90% 4 от 70%": two bands where a comma was forgotten, which
+    // would otherwise read as one band of 9070 points.
+    if (joiners > 1 && parts.size() - parts.count(QStringLiteral("%")) > 2) {
+        problem = QStringLiteral("оценки разделяют запятыми: «5 от 90%, 4 от 70%»; в «%1» запятой не хватает")
+                      .arg(item.trimmed());
+        return std::nullopt;
+    }
     if (parts.size() < 2)
         return std::nullopt;
     return readMarkBand(parts.front(), parts.mid(1).join(QString()), problem);

@@ -3,6 +3,7 @@
 #include "widgets/clue_list.h"
 
 #include <QScrollArea>
+#include <QStyle>
 
 #include <vector>
 
@@ -19,6 +20,12 @@ ClueHighlight::ClueHighlight(QWidget *list, std::span<const GridWord> words) : Q
         if (word.clueLine >= 0)
             lines.push_back(word.clueLine);
     clues_->setClickable(std::move(lines));
+    // The list's first view drawn while the window is built and shown.
+    if (area_)
+        clues_->paintAhead(area_->contentsRect().size(),
+                           area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_));
+    else
+        clues_->paintAhead();
     connect(clues_, &ClueList::lineClicked, this, [this](int line) {
         for (std::size_t word = 0; word < words_.size(); ++word)
             if (words_[word].clueLine == line) {

@@ -1,52 +1,39 @@
 #include "widgets/clue_list.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quiz {
 
 namespace {
-
-// The current clue's background: the amber of the current cell, lighter.
-constexpr QRgb highlightColor = 0xffffd98a;
 
 // Characters laid out in one step after the list is first drawn, as the
 // toolkit's own text views step: under a millisecond each, so that a key
 // pressed meanwhile hardly waits.
 constexpr qsizetype stepCharacters = 500;
 
-// The end of the count lines after from (a line break, the text's end, or -1
-// before its first line).
-qsizetype endOfLines(const QString &text, qsizetype from, qsizetype count)
+// The kind of picture the window's backing store paints into: the X11
+// backing store's has an alpha channel, the others' none. Only a guess to
+// draw ahead in: the first paint checks it.
+QImage::Format backingStoreFormat()
 {
-    qsizetype end = from;
-    for (; count > 0 && end < text.size(); --count) {
-        const qsizetype next = text.indexOf(u'\n', end + 1);
-        end = next < 0 ? text.size() : next;
-    }
-    return end;
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? QImage::Format_ARGB32_Premultiplied
+                                                                   : QImage::Format_RGB32;
 }
 
 }  // namespace
 
-ClueList::ClueList(QWidget *parent) : QLabel(parent)
+ClueList::ClueList(QWidget *parent) : QLabel(parent), lines_(std::make_unique<ClueLines>())
 {
-    // Laid out as a word-wrapped label lays out its text: no margin, lines
-    // broken between words, a word longer than the line broken anywhere.
-    document_.setUndoRedoEnabled(false);
-    document_.setDocumentMargin(0);
-    QTextOption option = document_.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document_.setDefaultTextOption(option);
     setMouseTracking(true);
     // Its lines stay where they are when only its height changes, as it does
     // once the lines beyond the view are laid out: nothing in view is drawn
@@ -54,18 +41,35 @@ ClueList::ClueList(QWidget *parent) : QLabel(parent)
     setAttribute(Qt::WA_StaticContents);
 }
 
+ClueLines &ClueList::lines() const
+{
+    if (ahead_.pending()) {
+        DrawnClueView drawn = ahead_.take();
+        if (drawn.lines) {
+            lines_ = std::move(drawn.lines);
+            drawnAhead_ = std::move(drawn.picture);
+            drawnRect_ = QRect(0, 0, drawn.size.width(), ahead_.first().view.height());
+            heightsAhead_ = std::move(drawn.heights);
+        }
+    }
+    return *lines_;
+}
+
+ClueLines &ClueList::fitted() const
+{
+    ClueLines &shown = lines();
+    heightsAhead_.clear();
+    shown.fitTo(font(), contentsRect().width());
+    return shown;
+}
+
 void ClueList::setLines(const QString &lines)
 {
     setText(lines);  // what assistive tools read
     rest_.stop();
-    lines_ = lines;
-    // No line yet: they follow as far as they are needed, all that a view
-    // needs at once, so that they are laid out together. No text is laid
-    // out as it is, with nothing to follow.
-    given_ = lines.isEmpty() ? 0 : -1;
-    document_.setDefaultFont(font());
-    document_.setPlainText(QString());
-    document_.setTextWidth(-1);
+    this->lines().setLines(lines, font());
+    drawnAhead_ = {};
+    heightsAhead_.clear();
     updateGeometry();
     update();
 }
@@ -76,75 +80,81 @@ void ClueList::setClickable(std::vector<int> lines)
     clickable_ = std::move(lines);
 }
 
-void ClueList::fitTo(int width) const
+QPalette ClueList::drawingPalette() const
 {
-    if (document_.defaultFont() != font())
-        document_.setDefaultFont(font());
-    if (document_.textWidth() != width)
-        document_.setTextWidth(width);
+    QPalette drawing = palette();
+    drawing.setColor(QPalette::Text, palette().color(foregroundRole()));
+    return drawing;
 }
 
-void ClueList::giveUpTo(qsizetype end) const
+std::optional<QColor> ClueList::background() const
 {
-    if (end <= given_)
+    // The first widget under the list that fills itself, where it is the
+    // list itself, the page or the view it lies in, a plain panel or the
+    // window, and no sibling lies under the list on the way down to it.
+    for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
+        if (widget->autoFillBackground()) {
+            const QBrush brush = widget->palette().brush(widget->backgroundRole());
+            if (brush.style() != Qt::SolidPattern || !brush.color().isValid() || brush.color().alpha() != 255)
+                return std::nullopt;
+            return brush.color();
+        }
+        const QWidget *parent = widget->parentWidget();
+        if (widget->isWindow() || !parent || widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            return std::nullopt;
+        if (parent->metaObject() != &QWidget::staticMetaObject && !parent->isWindow()
+            && !qobject_cast<const QAbstractScrollArea *>(parent)
+            && !qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
+            return std::nullopt;  // a control that draws something of its own
+        const QRect place = widget->geometry();
+        for (const QObject *sibling : parent->children()) {
+            if (sibling == widget)
+                break;  // the rest lie above
+            const auto *under = qobject_cast<const QWidget *>(sibling);
+            if (under && !under->isHidden() && under->geometry().intersects(place))
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent)
+{
+    if (!scrollBarExtent)
+        view = size();
+    if (ahead_.pending() || lines_->given() >= 0 || view.isEmpty())
         return;
-    if (given_ < 0) {
-        document_.setPlainText(lines_.first(end));
-    } else {
-        // From the line break after the last line given: the document gets
-        // the same blocks as from the whole text at once.
-        QTextCursor cursor(&document_);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(lines_.sliced(given_, end - given_));
-    }
-    given_ = end;
-}
-
-bool ClueList::giveTo(qreal y) const
-{
-    const qsizetype before = given_;
-    const qreal lineHeight = QFontMetricsF(document_.defaultFont()).lineSpacing();
-    for (qreal height = given_ < 0 ? 0 : document_.size().height(); !laidOut() && height <= y;
-         height = document_.size().height()) {
-        // A line is at least a line high: as many more as could reach y.
-        const qreal more = std::min((y - height) / lineHeight + 1, qreal(lines_.size()));
-        giveUpTo(endOfLines(lines_, given_, qsizetype(more)));
-    }
-    return given_ != before;
-}
-
-bool ClueList::giveLine(int line) const
-{
-    const int missing = line + 1 - (given_ < 0 ? 0 : document_.blockCount());
-    if (missing <= 0 || laidOut())
-        return false;
-    giveUpTo(endOfLines(lines_, given_, missing));
-    return true;
-}
-
-qreal ClueList::restHeight() const
-{
-    // Each line not given as many lines high as its characters of average
-    // width take, and at least one.
-    const QFontMetricsF metrics(document_.defaultFont());
-    const qreal perLine = std::max(document_.textWidth() / metrics.averageCharWidth(), qreal(1));
-    qreal lines = 0;
-    for (qsizetype start = given_; start < lines_.size();) {
-        const qsizetype next = lines_.indexOf(u'\n', start + 1);
-        const qsizetype end = next < 0 ? lines_.size() : next;
-        lines += std::max(std::ceil(qreal(end - start - 1) / perLine), qreal(1));
-        start = end;
-    }
-    return lines * metrics.lineSpacing();
+    const std::optional<QColor> under = background();
+    if (!under)
+        return;
+    // Text drawn from within a device pixel is placed differently from
+    // text drawn from its corner: only a list on a whole device pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QPointF corner = QPointF(mapTo(window(), QPoint())) * ratio;
+    if (corner != QPointF(std::round(corner.x()), std::round(corner.y())))
+        return;
+    FirstClueView first{
+        lines_->lines(), fontOfItsOwn(font()), view,  scrollBarExtent,     contentsMargins(), drawingPalette(),
+        *under,          highlighted_,         ratio, backingStoreFormat()};
+    if (first.font != font())
+        return;
+    ahead_.start(std::move(first));
 }
 
 int ClueList::heightForWidth(int width, int exactTo) const
 {
-    const QMargins margins = contentsMargins();
-    fitTo(width - margins.left() - margins.right());
-    giveTo(exactTo - margins.top());
-    const qreal height = document_.size().height() + restHeight();
-    return int(std::ceil(height)) + margins.top() + margins.bottom();
+    ClueLines &shown = lines();
+    // Fitting the list to its view asks what was found when it was drawn
+    // ahead: the same answers, without laying it out at each width again.
+    if (const FirstClueView &first = ahead_.first(); !heightsAhead_.empty() && exactTo == first.view.height()
+                                                     && contentsMargins() == first.margins && font() == first.font) {
+        const auto found = std::find_if(heightsAhead_.begin(), heightsAhead_.end(),
+                                        [width](const auto &height) { return height.first == width; });
+        if (found != heightsAhead_.end())
+            return found->second;
+    }
+    heightsAhead_.clear();
+    return shown.widgetHeight(font(), contentsMargins(), width, exactTo);
 }
 
 int ClueList::heightForWidth(int width) const
@@ -176,42 +186,59 @@ QRect ClueList::lineRect(int line)
 {
     if (line < 0)
         return {};
-    fitTo(contentsRect().width());
-    const bool grew = giveLine(line);
-    const QTextBlock block = document_.findBlockByNumber(line);
-    if (!block.isValid())
+    ClueLines &shown = fitted();
+    const qsizetype before = shown.given();
+    const QRectF place = shown.lineRect(line);
+    if (place.isNull())
         return {};
-    const QRectF place = document_.documentLayout()->blockBoundingRect(block);
-    if (grew)
+    if (shown.given() != before)
         Q_EMIT heightChanged();  // so that whoever scrolls the list has room for the line
     return place.toAlignedRect().translated(contentsRect().topLeft());
+}
+
+bool ClueList::copyDrawnAhead(QPainter &painter, const QRect &rect)
+{
+    const QImage picture = std::exchange(drawnAhead_, QImage());
+    const FirstClueView &first = ahead_.first();
+    if (picture.isNull() || highlighted_ != first.highlighted || contentsMargins() != first.margins
+        || font() != first.font || drawingPalette() != first.palette || background() != first.background)
+        return false;
+    if (width() != drawnRect_.width() || !drawnRect_.contains(rect))
+        return false;
+    // Copied 1:1 in device pixels onto a picture of the same kind, where the
+    // list starts on a whole device pixel: the same pixels as drawing it.
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image
+        || static_cast<const QImage *>(device)->format() != picture.format())
+        return false;
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint origin(int(std::round(toDevice.dx())), int(std::round(toDevice.dy())));
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != first.ratio || toDevice.m22() != first.ratio
+        || QPointF(toDevice.dx(), toDevice.dy()) != QPointF(origin))
+        return false;
+    const QRect target = toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    const QRect source = target.translated(-origin).intersected(picture.rect());
+    painter.save();
+    painter.setWorldTransform((painter.worldTransform().inverted() * toDevice).inverted());
+    painter.drawImage(source.topLeft() + origin, picture, source);
+    painter.restore();
+    return true;
 }
 
 void ClueList::paintEvent(QPaintEvent *event)
 {
     const QRect contents = contentsRect();
-    fitTo(contents.width());
-    const QRectF clip(event->rect().translated(-contents.topLeft()));
-    giveTo(clip.bottom());
+    ClueLines &shown = fitted();
     QPainter painter(this);
-    painter.translate(contents.topLeft());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette = palette();
-    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
-    // The current clue drawn as a selection is: the layout stays as it is.
-    if (const QTextBlock block = document_.findBlockByNumber(highlighted_); highlighted_ >= 0 && block.isValid()) {
-        QAbstractTextDocumentLayout::Selection current;
-        current.cursor = QTextCursor(block);
-        current.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        current.format.setBackground(QColor::fromRgb(highlightColor));
-        current.format.setForeground(context.palette.color(QPalette::Text));
-        context.selections.append(current);
+    if (!drawnAhead_.isNull() && copyDrawnAhead(painter, event->rect())) {
+        paintedAhead_ = true;
+    } else {
+        painter.translate(contents.topLeft());
+        shown.draw(painter, QRectF(event->rect().translated(-contents.topLeft())), drawingPalette(), highlighted_);
     }
-    painter.setClipRect(context.clip);
-    document_.documentLayout()->draw(&painter, context);
     // What was not in view is laid out once the window is on the screen.
-    if (!laidOut() && !rest_.isActive())
+    if (!shown.laidOut() && !rest_.isActive())
         rest_.start(0, this);
 }
 
@@ -228,10 +255,9 @@ void ClueList::timerEvent(QTimerEvent *event)
         QLabel::timerEvent(event);
         return;
     }
-    fitTo(contentsRect().width());
-    const qsizetype stepEnd = lines_.indexOf(u'\n', std::min(given_ + stepCharacters, lines_.size()));
-    giveUpTo(stepEnd < 0 ? lines_.size() : stepEnd);
-    if (!laidOut())
+    ClueLines &shown = fitted();
+    shown.step(stepCharacters);
+    if (!shown.laidOut())
         return;
     rest_.stop();
     Q_EMIT heightChanged();
@@ -239,14 +265,8 @@ void ClueList::timerEvent(QTimerEvent *event)
 
 int ClueList::clickableAt(QPointF point)
 {
-    fitTo(contentsRect().width());
-    const QPointF inDocument = point - contentsRect().topLeft();
-    giveTo(inDocument.y());
-    const int position = document_.documentLayout()->hitTest(inDocument, Qt::ExactHit);
-    if (position < 0)
-        return -1;
-    const int line = document_.findBlock(position).blockNumber();
-    return std::binary_search(clickable_.begin(), clickable_.end(), line) ? line : -1;
+    const int line = fitted().lineAt(point - contentsRect().topLeft());
+    return line >= 0 && std::binary_search(clickable_.begin(), clickable_.end(), line) ? line : -1;
 }
 
 void ClueList::mousePressEvent(QMouseEvent *event)

@@ -1,20 +1,28 @@
 #pragma once
 // The clue list of a crossword: its lines laid out in a text document, one
-// block a line, drawn only where they are in view. One line can stand out as
-// the current clue, which changes how it is drawn, not its layout, and a
-// click on a clue line says which line it was. To assistive tools it is the
-// label of plain lines it shows.
+// block a line, drawn only where they are in view (clue_lines.h). One line
+// can stand out as the current clue, which changes how it is drawn, not its
+// layout, and a click on a clue line says which line it was. To assistive
+// tools it is the label of plain lines it shows.
 //
 // A long list is handed to its document a few lines at a time: what is in
 // view is laid out before the list is first drawn, the rest right after, in
 // small steps, unless something needs a line sooner (a paint, a click, the
 // current clue). Until then its height beyond the laid-out lines is an
 // estimate from their length.
+//
+// What a scrolling list shows first can be laid out and drawn on another
+// thread while the window is built and shown (paintAhead); its first paint
+// then copies that picture, or, where anything changed meanwhile, draws as
+// it would have without it.
+
+#include "widgets/clue_view_ahead.h"
 
 #include <QBasicTimer>
 #include <QLabel>
-#include <QTextDocument>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace quiz {
@@ -34,11 +42,19 @@ public:
     // Where the line stands in the widget, all its wrapped parts.
     QRect lineRect(int line);
 
+    // Starts laying out and drawing what the list will show first, on a
+    // thread of its own: in a scroll area's view of that size, or, with no
+    // scroll bar, as it stands. Nothing where the list was laid out already, what
+    // lies under it is not one colour, or no thread can be had.
+    void paintAhead(QSize view = {}, std::optional<int> scrollBarExtent = std::nullopt);
+    // Whether the first paint copied what was drawn ahead.
+    bool paintedAhead() const { return paintedAhead_; }
+
     // The height the lines need at that width, laid out exactly as far down
     // as exactTo (all of them where they end above it) and estimated beyond.
     int heightForWidth(int width, int exactTo) const;
     // Whether every line is laid out, so that heights are exact.
-    bool laidOut() const { return given_ == lines_.size(); }
+    bool laidOut() const { return lines().laidOut(); }
 
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -59,28 +75,31 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // The document laid out for that width of text.
-    void fitTo(int width) const;
-    // Hands the document the lines before that place of lines_ (a line
-    // break, or its end) and lays them out.
-    void giveUpTo(qsizetype end) const;
-    // Gives the document every line that starts above y, in its own
-    // coordinates; true where that gave it more.
-    bool giveTo(qreal y) const;
-    // Gives the document the lines up to that one; true where that gave it more.
-    bool giveLine(int line) const;
-    // The estimated height of the lines not yet given, at the current width.
-    qreal restHeight() const;
+    // The lines, taken over from the drawing ahead where there is one.
+    ClueLines &lines() const;
+    // The lines laid out for the width of text the widget has.
+    ClueLines &fitted() const;
+    // The palette the lines are drawn in: the list's text colour as the text's.
+    QPalette drawingPalette() const;
+    // The one colour under the list where it or its page or view fills it.
+    std::optional<QColor> background() const;
+    // Copies the picture drawn ahead where the paint is what it shows; false
+    // where anything differs.
+    bool copyDrawnAhead(QPainter &painter, const QRect &rect);
     // The clickable line under the point, or -1.
     int clickableAt(QPointF point);
 
-    QString lines_;
-    mutable QTextDocument document_;
-    mutable qsizetype given_ = 0;  // lines_ before it are in the document; -1: none
-    QBasicTimer rest_;             // gives the rest, step by step, once drawn
+    mutable ClueViewAhead ahead_;  // before the lines: its thread outlives their document
+    mutable std::unique_ptr<ClueLines> lines_;
+    mutable QImage drawnAhead_;  // the first view drawn ahead, until the first paint
+    mutable QRect drawnRect_;    // where it lies in the list
+    // The heights found ahead, until the lines are used otherwise.
+    mutable std::vector<std::pair<int, int>> heightsAhead_;
+    QBasicTimer rest_;  // gives the rest, step by step, once drawn
     std::vector<int> clickable_;
     int highlighted_ = -1;
     int pressed_ = -1;
+    bool paintedAhead_ = false;
 };
 
 }  // namespace quiz

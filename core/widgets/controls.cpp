@@ -175,22 +175,10 @@ private:
         const QSize visible = viewport()->size();
         if (visible.width() == fitted_)
             return;
-        int width = visible.width();
-        int height = -1;
-        if (!verticalScrollBar()->isVisible()) {
-            // A text too long for the area brings the scroll bar, which
-            // narrows it: fitted to that width at once.
-            const int narrower = width - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-            height = heightFor(narrower, visible.height());
-            if (height > visible.height())
-                width = narrower;
-            else
-                height = -1;
-        }
-        if (height < 0)
-            height = heightFor(width, visible.height());
-        fitted_ = width;
-        const QSize size(width, std::max(height, visible.height()));
+        const QSize size = fitToView(visible, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+                                     verticalScrollBar()->isVisible(),
+                                     [this, &visible](int width) { return heightFor(width, visible.height()); });
+        fitted_ = size.width();
         text_->resize(size);
         widget()->resize(size);
     }

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <cstdio>
 
 using namespace quiz;
@@ -94,6 +95,22 @@ bool chooseQuizFile(LoadedQuiz &loaded)
     }
 }
 
+// The file being read while the toolkit starts, until the window is built.
+std::future<LoadedQuiz> *readingAhead = nullptr;
+QtMessageHandler toolkitHandler = nullptr;
+
+// A toolkit that cannot start (a display named but out of reach) ends the
+// program with a fatal message: the file's faults are told first, as a
+// reading that finished sooner would have told them. Not for ever: a
+// reading that waits for the toolkit's start would wait for it in vain.
+void tellReadingBeforeFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && readingAhead && readingAhead->valid())
+        readingAhead->wait_for(std::chrono::seconds(2));
+    if (toolkitHandler)
+        toolkitHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -135,6 +152,8 @@ int main(int argc, char **argv)
             if (!read.document)
                 printLines(stderr, read.faults);
         });
+        readingAhead = &reading;
+        toolkitHandler = qInstallMessageHandler(tellReadingBeforeFatal);
     } else if (!line.files.isEmpty()) {
         // Without a window the file's faults are told on the terminal alone,
         // also where no window can open at all.
@@ -151,8 +170,11 @@ int main(int argc, char **argv)
         [&]() -> ChosenProgram {
             if (line.files.isEmpty() && !chooseQuizFile(loaded))
                 return 0;  // the teacher changed their mind
-            if (reading.valid())
+            if (reading.valid()) {
+                qInstallMessageHandler(toolkitHandler);
+                readingAhead = nullptr;
                 loaded = reading.get();
+            }
             if (!loaded.document) {
                 showFaults(QStringLiteral("Кроссворд не открывается"), loaded.faults);
                 return 2;
