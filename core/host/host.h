@@ -29,7 +29,10 @@ class CrosswordGrid;
 
 // Creates the hidden window and all its controls, for the primary screen;
 // where the words are given, the cells are one grid (widgets/crossword_grid.h).
-std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words = {});
+// beforeControls, where given, is called once the window has its size and
+// title, before any control is built.
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words = {},
+                                        const std::function<void(QuizWindow &)> &beforeControls = {});
 
 // Wires the window to its program: a click on the grading control grades
 // (gradeWindow), one on the exit control ends the program, every other
@@ -53,8 +56,11 @@ void exitProgram(QuizWindow &window);
 // Puts the window where its start position says, before it is shown.
 void applyStartPosition(QuizWindow &window);
 // Centres the window's outer frame horizontally and puts the free height
-// divided by the rule's divisor above it; never clamps to the screen.
-void applyPlacement(QuizWindow &window, const PlacementRule &rule);
+// divided by the rule's divisor above it; never clamps to the screen. Begun
+// once the window has its size, before its controls are built (the native
+// window is made then and the window manager asked for its frame); the step
+// it returns, run just before show, takes the answer and moves the window.
+std::function<void()> startPlacement(QuizWindow &window, const PlacementRule &rule);
 // The frame's top-left corner that the rule gives, in screen pixels.
 QPoint placementPosition(QSize screen, QSize outer, const PlacementRule &rule, Resolution dpi);
 // Undoes a window manager's maximising of a window of fixed size, once shown.

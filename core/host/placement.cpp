@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace quiz {
 
@@ -33,11 +34,11 @@ QPoint placementPosition(QSize screen, QSize outer, const PlacementRule &rule, R
     return {int(std::floor(left / twipsPerPixelX + 0.5f)), int(std::floor(top / twipsPerPixelY + 0.5f))};
 }
 
-void applyPlacement(QuizWindow &window, const PlacementRule &rule)
+std::function<void()> startPlacement(QuizWindow &window, const PlacementRule &rule)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return [] {};
     // Placing the client area, whose offset from the frame is known, is
     // exact on every platform; how a frame position is honoured varies.
     const auto placeFor = [area = screen->geometry(), size = window.size(), rule,
@@ -49,20 +50,22 @@ void applyPlacement(QuizWindow &window, const PlacementRule &rule)
     // manager that takes only a window's first position still gets it; a
     // frame told before show refines the place before anything is seen.
     window.setGeometry(placeFor(QMargins()));
-    const FrameBeforeShow frame = frameMarginsBeforeShow(window);
-    // Asked only when it changes: weston's X server takes a move request
-    // before show as one to the screen's corner.
-    const QRect place = placeFor(frame.margins);
-    if (place != window.geometry())
-        window.setGeometry(place);
-    // Where the window manager would not tell, its frame is known once it has
-    // framed the window: one move then, if the frame changes the place.
-    if (!frame.told)
-        whenFramed(window, [&window, placeFor, place](QMargins framed) {
-            const QRect better = placeFor(framed);
-            if (better != place)
-                window.setGeometry(better);
-        });
+    return [&window, placeFor, answer = askFrameMargins(window)] {
+        const FrameBeforeShow frame = answer();
+        // Asked only when it changes: weston's X server takes a move request
+        // before show as one to the screen's corner.
+        const QRect place = placeFor(frame.margins);
+        if (place != window.geometry())
+            window.setGeometry(place);
+        // Where the window manager would not tell, its frame is known once it
+        // has framed the window: one move then, if the frame changes the place.
+        if (!frame.told)
+            whenFramed(window, [&window, placeFor, place](QMargins framed) {
+                const QRect better = placeFor(framed);
+                if (better != place)
+                    window.setGeometry(better);
+            });
+    };
 }
 
 // Some window managers maximise a window of fixed size anyway (fluxbox from

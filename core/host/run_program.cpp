@@ -6,6 +6,7 @@
 #include "host/translations.h"
 #include "platform/platform_choice.h"
 #include "platform/session_bus.h"
+#include "platform/startup_ahead.h"
 #include "print/program_sheet.h"
 #include "quizfile/toolkit_setup.h"
 #include "widgets/look.h"
@@ -31,22 +32,28 @@ Resolution primaryResolution()
 
 }  // namespace
 
-std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words)
+std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const GridWord> words,
+                                        const std::function<void(QuizWindow &)> &beforeControls)
 {
     // Before any control exists: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
-    return std::make_unique<QuizWindow>(form, primaryResolution(), words);
+    return std::make_unique<QuizWindow>(form, primaryResolution(), words, beforeControls);
 }
 
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::function<void(QuizWindow &)> &prepare)
 {
-    std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words);
+    // The window manager works out the frame while the controls are built.
+    std::function<void()> finishPlacement;
+    std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words, [&](QuizWindow &shell) {
+        applyStartPosition(shell);
+        if (program.placement)
+            finishPlacement = startPlacement(shell, *program.placement);
+    });
     connectProgram(*window, program);
     if (prepare)
         prepare(*window);
-    applyStartPosition(*window);
-    if (program.placement)
-        applyPlacement(*window, *program.placement);
+    if (finishPlacement)
+        finishPlacement();
     window->show();
     keepUnmaximised(*window);
     if (CrosswordGrid *grid = window->grid())
@@ -92,21 +99,27 @@ int runInToolkit(int argc, char **argv, const std::function<int()> &body)
     int toolkitArgc = 1;
     // Settled before the toolkit starts, which reads both from the environment.
     preferX11Platform();
-    settleSessionBus();
+    StartupAhead ahead(settleSessionBus());
     // A quiz file may be being read meanwhile (the quiz player), which uses
     // some of what the application object sets up.
     std::unique_lock toolkitSetup(quizfile::toolkitSetupLock());
     QApplication app(toolkitArgc, toolkitArgv);
+    // The reading may use fonts once the lock is free: the own font
+    // configuration is in place before.
+    const bool ownFontConfiguration = ahead.ownFontConfiguration();
     toolkitSetup.unlock();
+    ahead.toolkitStarted();
     identifyProgram();
-    applyLookAndFeel(app);
+    applyLookAndFeel(app, ownFontConfiguration);
     // The toolkit's own texts, such as the text boxes' context menu, in
     // Russian like everything else in the window, whatever the command
     // line's language.
     QTranslator toolkitTexts;
     if (loadToolkitTexts(toolkitTexts, QLocale(QLocale::Russian)))
         QCoreApplication::installTranslator(&toolkitTexts);
-    return body();
+    const int status = body();
+    ahead.finish();
+    return status;
 }
 
 int runChosenProgram(int argc, char **argv, const std::function<ChosenProgram()> &choose,

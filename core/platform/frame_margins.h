@@ -21,9 +21,14 @@ struct FrameBeforeShow {
     bool told = false;  // false where the frame may still turn out otherwise
 };
 
+// The frame the window manager was asked for, taken once, just before show;
+// it waits for the answer only where it has not come yet.
+using FrameAnswer = std::function<FrameBeforeShow()>;
+
 // Creates the native window, where the widget's geometry puts it, and asks
-// for the frame it will get.
-FrameBeforeShow frameMarginsBeforeShow(QWidget &window);
+// for the frame it will get. Asked before the window's controls are built,
+// the window manager works the answer out while they are.
+FrameAnswer askFrameMargins(QWidget &window);
 
 // Calls `framed` once, from the event loop, with the frame the window manager
 // reports when it has framed the window; for windows whose frame was not told

@@ -6,10 +6,10 @@
 
 namespace quiz {
 
-FrameBeforeShow frameMarginsBeforeShow(QWidget &window)
+FrameAnswer askFrameMargins(QWidget &window)
 {
     window.winId();
-    return frameMarginsFromQt(window);
+    return [&window] { return frameMarginsFromQt(window); };
 }
 
 void whenFramed(QWidget &, std::function<void(QMargins)>) {}

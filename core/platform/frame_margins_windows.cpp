@@ -9,7 +9,9 @@
 
 namespace quiz {
 
-FrameBeforeShow frameMarginsBeforeShow(QWidget &window)
+namespace {
+
+FrameBeforeShow frameFromStyle(QWidget &window)
 {
     const auto hwnd = reinterpret_cast<HWND>(window.winId());
     RECT client{0, 0, 100, 100};
@@ -23,6 +25,15 @@ FrameBeforeShow frameMarginsBeforeShow(QWidget &window)
     return {QMargins(qRound((client.left - outer.left) / ratio), qRound((client.top - outer.top) / ratio),
                      qRound((outer.right - client.right) / ratio), qRound((outer.bottom - client.bottom) / ratio)),
             true};
+}
+
+}  // namespace
+
+FrameAnswer askFrameMargins(QWidget &window)
+{
+    window.winId();
+    // Read from the window's style as it is just before show.
+    return [&window] { return frameFromStyle(window); };
 }
 
 void whenFramed(QWidget &, std::function<void(QMargins)>)

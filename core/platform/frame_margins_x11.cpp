@@ -48,11 +48,11 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection, const std::a
     return atoms;
 }
 
-// Whether the window manager says it answers _NET_REQUEST_FRAME_EXTENTS; with
-// none running, or one that does not, asking would only wait in vain.
-bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supported, xcb_atom_t feature)
+// Whether the root window's _NET_SUPPORTED, asked for with `cookie`, names
+// _NET_REQUEST_FRAME_EXTENTS; with no window manager running, or one that does
+// not answer it, waiting for the answer would only wait in vain.
+bool windowManagerSupports(xcb_connection_t *connection, xcb_get_property_cookie_t cookie, xcb_atom_t feature)
 {
-    const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096);
     const auto reply = owned(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -91,39 +91,70 @@ QMargins deviceIndependent(const QMargins &margins, const QWidget &window)
 
 // On X11 the window manager decides the frame, and tells it only when asked
 // with _NET_REQUEST_FRAME_EXTENTS (before mapping) or after it has framed the
-// window. Ask, and wait a little for the answer.
-bool requestFrameExtents(QWidget &window, QMargins &margins)
-{
-    xcb_connection_t *connection = xcbConnection();
-    if (!connection)
-        return false;
-    const auto [supported, request, extents] = internAtoms<3>(
-        connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen || !windowManagerSupports(connection, screen->root, supported, request))
-        return false;
-    const auto native = xcb_window_t(window.winId());
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = native;
-    message.type = request;
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + milliseconds(150);
-    while (!readFrameExtents(connection, native, extents, margins)) {
-        if (steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(microseconds(200));
+// window. The question and whether the window manager answers such questions
+// at all are sent together, and neither is waited for until the answer is
+// taken: a window manager that does not answer ignores the question.
+class FrameQuestion {
+public:
+    FrameQuestion(QWidget &window, xcb_connection_t *connection)
+        : window_(window), connection_(connection), native_(xcb_window_t(window.winId())),
+          deadline_(std::chrono::steady_clock::now() + std::chrono::milliseconds(150))
+    {
+        const auto [supported, request, extents] = internAtoms<3>(
+            connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+        request_ = request;
+        extents_ = extents;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (!screen)
+            return;
+        supported_ = xcb_get_property(connection, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096);
+        asked_ = true;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = native_;
+        message.type = request;
+        xcb_send_event(connection, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
     }
-    margins = deviceIndependent(margins, window);
-    return true;
-}
+    FrameQuestion(const FrameQuestion &) = delete;
+    FrameQuestion &operator=(const FrameQuestion &) = delete;
+    ~FrameQuestion()
+    {
+        if (asked_)
+            xcb_discard_reply(connection_, supported_.sequence);
+    }
+
+    // The frame, read as soon as the window manager has set it, within the
+    // time it is given from the question on.
+    FrameBeforeShow answer()
+    {
+        if (!asked_)
+            return {};
+        asked_ = false;
+        if (!windowManagerSupports(connection_, supported_, request_))
+            return {};
+        QMargins margins;
+        while (!readFrameExtents(connection_, native_, extents_, margins)) {
+            if (std::chrono::steady_clock::now() >= deadline_)
+                return {};
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return {deviceIndependent(margins, window_), true};
+    }
+
+private:
+    QWidget &window_;
+    xcb_connection_t *connection_;
+    xcb_window_t native_;
+    std::chrono::steady_clock::time_point deadline_;
+    xcb_atom_t request_ = XCB_ATOM_NONE;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    xcb_get_property_cookie_t supported_{};
+    bool asked_ = false;  // and the answer not taken yet
+};
 
 // Waits for the window manager to set _NET_FRAME_EXTENTS on the window, which
 // it does once it has framed it, and hands the frame on once. Qt already
@@ -175,14 +206,14 @@ private:
 
 }  // namespace
 
-FrameBeforeShow frameMarginsBeforeShow(QWidget &window)
+FrameAnswer askFrameMargins(QWidget &window)
 {
     window.winId();
-    if (!xcbConnection())
-        return frameMarginsFromQt(window);
-    QMargins margins;
-    const bool told = requestFrameExtents(window, margins);
-    return {margins, told};
+    xcb_connection_t *connection = xcbConnection();
+    if (!connection)
+        return [&window] { return frameMarginsFromQt(window); };
+    auto question = std::make_shared<FrameQuestion>(window, connection);
+    return [question] { return question->answer(); };
 }
 
 void whenFramed(QWidget &window, std::function<void(QMargins)> framed)

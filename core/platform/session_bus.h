@@ -21,6 +21,11 @@ enum class SessionBusState {
 // waits), and an unanswered bus is reported on standard error.
 SessionBusState settleSessionBus(std::chrono::milliseconds patience = std::chrono::milliseconds(1500));
 
+// Connects the toolkit to the session bus settled above, the connection the
+// screen-reader bridge then takes instead of waiting for its own; from any
+// thread, once the application object exists.
+void connectSessionBus();
+
 // The address the toolkit is given when it must not use a session bus.
 inline constexpr char noSessionBus[] = "disabled:";
 

@@ -8,4 +8,6 @@ SessionBusState settleSessionBus(std::chrono::milliseconds)
     return SessionBusState::Absent;
 }
 
+void connectSessionBus() {}
+
 }  // namespace quiz

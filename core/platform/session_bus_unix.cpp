@@ -5,6 +5,8 @@
 #include "platform/session_bus_address.h"
 #include "platform/session_bus_probe.h"
 
+#include <QDBusConnection>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,6 +57,11 @@ SessionBusState settleSessionBus(std::chrono::milliseconds patience)
     std::fprintf(stderr, "The session bus does not answer; starting without screen-reader support.\n");
     ::setenv("DBUS_SESSION_BUS_ADDRESS", noSessionBus, 1);
     return SessionBusState::Unresponsive;
+}
+
+void connectSessionBus()
+{
+    QDBusConnection::sessionBus();
 }
 
 }  // namespace quiz

@@ -65,9 +65,9 @@ QString drawnFace(std::string_view face)
 
 }  // namespace
 
-void applyLookAndFeel(QApplication &app)
+void applyLookAndFeel(QApplication &app, std::optional<bool> ownFontConfiguration)
 {
-    settleFaces(useOwnFontConfiguration());
+    settleFaces(ownFontConfiguration ? *ownFontConfiguration : useOwnFontConfiguration());
     // The classic Windows style draws the sunken text boxes, raised buttons
     // and etched group boxes these windows were designed with, on any desktop.
     QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));

@@ -9,12 +9,16 @@
 #include <QFont>
 #include <QPalette>
 
+#include <optional>
+
 class QApplication;
 
 namespace quiz {
 
-// Fixes style, palette and default font for the whole application.
-void applyLookAndFeel(QApplication &app);
+// Fixes style, palette and default font for the whole application. The own
+// font configuration (platform/font_setup.h) is set up here, unless it was
+// already, with the result given.
+void applyLookAndFeel(QApplication &app, std::optional<bool> ownFontConfiguration = std::nullopt);
 
 QFont toQFont(const FontSpec &font);
 // The dialog font that controls use when neither they nor the window name one.

@@ -43,7 +43,8 @@ bool oneGrid(const FormSpec &form)
 
 }  // namespace
 
-QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words)
+QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words,
+                       const std::function<void(QuizWindow &)> &beforeControls)
     : form_(form), dpi_(dpi), words_(oneGrid(form) ? words : std::span<const GridWord>())
 {
     setWindowFlags(flagsFor(form));
@@ -60,6 +61,8 @@ QuizWindow::QuizWindow(const FormSpec &form, Resolution dpi, std::span<const Gri
     setPalette(palette);
     setAutoFillBackground(true);
     setFont(toQFont(form.font ? *form.font : dialogFont()));
+    if (beforeControls)
+        beforeControls(*this);
 
     widgets_.assign(form.controls.size(), nullptr);
     gridShapes_ = shapesUnderCells();

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,8 +30,11 @@ public:
     // Where the crossword's words are given (a quiz file), one grid widget
     // draws all the cells and takes the keys (widgets/crossword_grid.h);
     // else each cell is a text box of its own. The words must outlive the
-    // window too.
-    QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words = {});
+    // window too. beforeControls, where given, is called once the window
+    // has its flags, title, size, colours and font, before any control is
+    // built (the host asks the window manager for the frame then).
+    QuizWindow(const FormSpec &form, Resolution dpi, std::span<const GridWord> words = {},
+               const std::function<void(QuizWindow &)> &beforeControls = {});
 
     const FormSpec &form() const { return form_; }
     Resolution resolution() const { return dpi_; }
