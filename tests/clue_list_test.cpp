@@ -2,6 +2,7 @@
 // is on, its clue is highlighted in the visible part of the list, and a click
 // on that highlighted clue brings the cursor back to its word.
 
+#include "host/host.h"
 #include "live_window.h"
 #include "quizfile/quiz_document.h"
 #include "widgets/clue_highlight.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void anEmptyListIsDrawn();
     void listDrawnAheadShowsAsDrawnDirectly_data();
     void listDrawnAheadShowsAsDrawnDirectly();
+    void windowTakesTheListDrawnBeforeItsControls_data();
+    void windowTakesTheListDrawnBeforeItsControls();
 };
 
 void ClueListTest::everyCurrentClueIsHighlightedInView_data()
@@ -306,6 +309,50 @@ void ClueListTest::listDrawnAheadShowsAsDrawnDirectly()
     // its first paint.
     QCOMPARE(copied, change.isEmpty() && qApp->devicePixelRatio() != 1.5);
     QCOMPARE(drawnAhead, drawnDirectly);
+}
+
+void ClueListTest::windowTakesTheListDrawnBeforeItsControls_data()
+{
+    // The whole window as the player shows it: the list's first view drawn
+    // from the form before the controls exist is what its first paint
+    // copies. Where the list's widget turns out otherwise than foreseen (a
+    // palette given to every label), it is drawn ahead once it exists.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("labelPalette");
+    const QDir source(QStringLiteral(QUIZ_SOURCE_DIR));
+    const QString dense = source.filePath(QStringLiteral("tests/quizfiles/dense_15x15.ipuz"));
+    QTest::newRow("long list") << dense << false;
+    QTest::newRow("longest list") << source.filePath(QStringLiteral("bench/grid_25x25.ipuz")) << false;
+    QTest::newRow("short list") << source.filePath(QStringLiteral("examples/seasons.ipuz")) << false;
+    QTest::newRow("labels of another colour") << dense << true;
+}
+
+void ClueListTest::windowTakesTheListDrawnBeforeItsControls()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, labelPalette);
+    LoadedQuiz loaded = loadQuizFile(file);
+    QVERIFY2(loaded.document, qPrintable(loaded.faults.join(u'\n')));
+    const QuizProgram &program = loaded.document->program();
+    const QPalette standard = QApplication::palette();
+    if (labelPalette) {
+        QPalette other = standard;
+        other.setColor(QPalette::Base, Qt::darkCyan);
+        QApplication::setPalette(other, "QLabel");
+    }
+    const std::unique_ptr<QuizWindow> window = showProgram(program);
+    auto *clues = window->findChild<ClueList *>();
+    QVERIFY(clues);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const bool early = clues->tookEarlyDrawing();
+    const bool copied = clues->paintedAhead();
+    window->hide();
+    if (labelPalette)
+        QApplication::setPalette(standard, "QLabel");
+    const bool wholePixels = qApp->devicePixelRatio() != 1.5;
+    QCOMPARE(early, !labelPalette && wholePixels);
+    QCOMPARE(copied, wholePixels);
 }
 
 QTEST_MAIN(ClueListTest)

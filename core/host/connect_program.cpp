@@ -34,13 +34,13 @@ void exitProgram(QuizWindow &window)
     QCoreApplication::exit(0);
 }
 
-void connectClues(QuizWindow &window, const QuizProgram &program)
+void connectClues(QuizWindow &window, const QuizProgram &program, std::unique_ptr<ClueViewAhead> earlyClues)
 {
     CrosswordGrid *grid = window.grid();
     QWidget *list = program.clueList.empty() ? nullptr : window.control(program.clueList);
     if (!grid || !list)
         return;
-    auto *clues = new ClueHighlight(list, program.words);
+    auto *clues = new ClueHighlight(list, program.words, std::move(earlyClues));
     QObject::connect(grid, &CrosswordGrid::currentWordChanged, clues, &ClueHighlight::highlight);
     QObject::connect(clues, &ClueHighlight::clueClicked, grid, &CrosswordGrid::moveToWord);
 }
@@ -52,13 +52,14 @@ void restartWindow(QuizWindow &window, const Wiring &wiring)
     window.showMark(wiring.markDisplay, u"");
 }
 
-void connectProgram(QuizWindow &window, const QuizProgram &program)
+void connectProgram(QuizWindow &window, const QuizProgram &program, std::unique_ptr<ClueViewAhead> earlyClues)
 {
     // A quiz file's program was resolved when its file was checked.
     std::optional<Wiring> wiring = program.wiring ? std::optional(*program.wiring) : resolveWiring(program);
     // The clues first: their list's first view is drawn on another thread
-    // from then on, while the rest is wired, placed and shown.
-    connectClues(window, program);
+    // from then on (or since before the controls were built), while the rest
+    // is wired, placed and shown.
+    connectClues(window, program, std::move(earlyClues));
     attachAccessibility(window, program.title, wiring);
     describeWords(window, program.words);
     if (!wiring)

@@ -14,6 +14,7 @@
 #include "model/quiz_program.h"
 #include "model/wiring.h"
 #include "print/printed_quiz.h"
+#include "widgets/clue_view_ahead.h"
 #include "widgets/quiz_window.h"
 
 #include <QPoint>
@@ -39,12 +40,13 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const Gr
 // click does nothing; screen readers hear the window (attachAccessibility).
 // The names are resolved here, once, unless the program brings them resolved
 // (QuizProgram::wiring); a program whose wiring does not fit its form gets no
-// routing.
-void connectProgram(QuizWindow &window, const QuizProgram &program);
+// routing. earlyClues: the clue list's first view, where its drawing was
+// begun before the controls were built (drawClueViewEarly).
+void connectProgram(QuizWindow &window, const QuizProgram &program, std::unique_ptr<ClueViewAhead> earlyClues = {});
 // Where the window's cells are one grid (a quiz file), the clue list shows
 // the current clue and a click on a clue goes to its word; nothing otherwise
 // (the built-in quizzes).
-void connectClues(QuizWindow &window, const QuizProgram &program);
+void connectClues(QuizWindow &window, const QuizProgram &program, std::unique_ptr<ClueViewAhead> earlyClues = {});
 // Clears what the pupil typed, puts the cursor on the first word and the
 // mark away: the window as the next pupil meets it.
 void restartWindow(QuizWindow &window, const Wiring &wiring);

@@ -9,6 +9,7 @@
 #include "platform/startup_ahead.h"
 #include "print/program_sheet.h"
 #include "quizfile/toolkit_setup.h"
+#include "widgets/clue_highlight.h"
 #include "widgets/look.h"
 #include "widgets/qt_text.h"
 #include "widgets/crossword_grid.h"
@@ -42,14 +43,19 @@ std::unique_ptr<QuizWindow> buildWindow(const FormSpec &form, std::span<const Gr
 
 std::unique_ptr<QuizWindow> showProgram(const QuizProgram &program, const std::function<void(QuizWindow &)> &prepare)
 {
-    // The window manager works out the frame while the controls are built.
+    // The window manager works out the frame, and another thread draws the
+    // clue list's first view, while the controls are built.
     std::function<void()> finishPlacement;
+    std::unique_ptr<ClueViewAhead> earlyClues;
     std::unique_ptr<QuizWindow> window = buildWindow(program.form, program.words, [&](QuizWindow &shell) {
         applyStartPosition(shell);
         if (program.placement)
             finishPlacement = startPlacement(shell, *program.placement);
+        if (const std::optional<ControlIndex> list = indexOf(program.form, program.clueList);
+            list && !program.clueList.empty() && !program.words.empty())
+            earlyClues = drawClueViewEarly(shell, program.form.controls[*list]);
     });
-    connectProgram(*window, program);
+    connectProgram(*window, program, std::move(earlyClues));
     if (prepare)
         prepare(*window);
     if (finishPlacement)

@@ -1,7 +1,6 @@
 #include "widgets/clue_list.h"
 
 #include <QAbstractScrollArea>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -20,15 +19,6 @@ namespace {
 // toolkit's own text views step: under a millisecond each, so that a key
 // pressed meanwhile hardly waits.
 constexpr qsizetype stepCharacters = 500;
-
-// The kind of picture the window's backing store paints into: the X11
-// backing store's has an alpha channel, the others' none. Only a guess to
-// draw ahead in: the first paint checks it.
-QImage::Format backingStoreFormat()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") ? QImage::Format_ARGB32_Premultiplied
-                                                                   : QImage::Format_RGB32;
-}
 
 }  // namespace
 
@@ -79,11 +69,15 @@ void ClueList::setClickable(std::vector<int> lines)
     clickable_ = std::move(lines);
 }
 
+QPalette ClueList::drawingPalette(QPalette palette, QPalette::ColorRole foreground)
+{
+    palette.setColor(QPalette::Text, palette.color(foreground));
+    return palette;
+}
+
 QPalette ClueList::drawingPalette() const
 {
-    QPalette drawing = palette();
-    drawing.setColor(QPalette::Text, palette().color(foregroundRole()));
-    return drawing;
+    return drawingPalette(palette(), foregroundRole());
 }
 
 std::optional<QColor> ClueList::background() const
@@ -117,7 +111,7 @@ std::optional<QColor> ClueList::background() const
     return std::nullopt;
 }
 
-void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent)
+void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent, ClueViewAhead *early)
 {
     if (!scrollBarExtent)
         view = size();
@@ -137,7 +131,10 @@ void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent)
         *under,          highlighted_,         ratio, backingStoreFormat()};
     if (first.font != font())
         return;
-    heightsAhead_ = ahead_.start(std::move(first));
+    if (early && early->pending() && sameView(early->first(), first))
+        tookEarly_ = heightsAhead_ = ahead_.takeOver(*early);
+    else
+        heightsAhead_ = ahead_.start(std::move(first));
 }
 
 int ClueList::heightForWidth(int width, int exactTo) const

@@ -46,9 +46,16 @@ public:
     // thread of its own: in a scroll area's view of that size, or, with no
     // scroll bar, as it stands. Nothing where the list was laid out already, what
     // lies under it is not one colour, or no thread can be had.
-    void paintAhead(QSize view = {}, std::optional<int> scrollBarExtent = std::nullopt);
+    // Where early already draws what the list shows first (begun before the
+    // list was made), it takes that drawing over instead.
+    void paintAhead(QSize view = {}, std::optional<int> scrollBarExtent = std::nullopt, ClueViewAhead *early = nullptr);
     // Whether the first paint copied what was drawn ahead.
     bool paintedAhead() const { return paintedAhead_; }
+    // Whether it took over a drawing begun before it was made.
+    bool tookEarlyDrawing() const { return tookEarly_; }
+
+    // The palette lines are drawn in: the text in the colour of that role.
+    static QPalette drawingPalette(QPalette palette, QPalette::ColorRole foreground);
 
     // The height the lines need at that width, laid out exactly as far down
     // as exactTo (all of them where they end above it) and estimated beyond.
@@ -101,6 +108,7 @@ private:
     int highlighted_ = -1;
     int pressed_ = -1;
     bool paintedAhead_ = false;
+    bool tookEarly_ = false;
 };
 
 }  // namespace quiz

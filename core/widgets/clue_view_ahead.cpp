@@ -1,5 +1,6 @@
 #include "widgets/clue_view_ahead.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QThread>
 
@@ -21,6 +22,20 @@ QFont fontOfItsOwn(const QFont &font)
         copy.setPixelSize(font.pixelSize());
     }
     return copy;
+}
+
+bool sameView(const FirstClueView &a, const FirstClueView &b)
+{
+    return a.lines == b.lines && a.font == b.font && a.view == b.view && a.scrollBarExtent == b.scrollBarExtent
+           && a.margins == b.margins && a.palette == b.palette && a.background == b.background
+           && a.highlighted == b.highlighted && a.ratio == b.ratio && a.format == b.format;
+}
+
+QImage::Format backingStoreFormat()
+{
+    // The X11 backing store's has an alpha channel, the others' none.
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? QImage::Format_ARGB32_Premultiplied
+                                                                   : QImage::Format_RGB32;
 }
 
 DrawnClueView drawClueView(const FirstClueView &first, const std::function<void(FittedHeights)> &fitted)
@@ -77,14 +92,22 @@ bool ClueViewAhead::start(FirstClueView first)
     first_ = std::move(first);
     std::promise<DrawnClueView> drawing;
     std::future<DrawnClueView> drawn = drawing.get_future();
+    std::promise<FittedHeights> fitting;
+    std::future<FittedHeights> fitted = fitting.get_future();
     try {
-        thread_ = std::thread([first = first_, drawing = std::move(drawing), released = release_.get_future(),
-                               to = QThread::currentThread()]() mutable {
+        thread_ = std::thread([first = first_, drawing = std::move(drawing), fitting = std::move(fitting),
+                               released = release_.get_future(), to = QThread::currentThread()]() mutable {
+            bool told = false;
             try {
-                DrawnClueView view = drawClueView(first);
+                DrawnClueView view = drawClueView(first, [&](FittedHeights heights) {
+                    fitting.set_value(std::move(heights));
+                    told = true;
+                });
                 view.lines->document().moveToThread(to);
                 drawing.set_value(std::move(view));
             } catch (...) {
+                if (!told)
+                    fitting.set_exception(std::current_exception());
                 drawing.set_exception(std::current_exception());
             }
             released.wait();
@@ -93,6 +116,20 @@ bool ClueViewAhead::start(FirstClueView first)
         return false;
     }
     drawn_ = std::move(drawn);
+    fitting_ = std::move(fitted);
+    return true;
+}
+
+bool ClueViewAhead::takeOver(ClueViewAhead &other)
+{
+    if (thread_.joinable() || !other.thread_.joinable())
+        return false;
+    first_ = std::move(other.first_);
+    drawn_ = std::move(other.drawn_);
+    fitting_ = std::move(other.fitting_);
+    heights_ = std::move(other.heights_);
+    release_ = std::move(other.release_);
+    thread_ = std::move(other.thread_);
     return true;
 }
 

@@ -37,6 +37,14 @@ struct FirstClueView {
     QImage::Format format = QImage::Format_RGB32;  // the window's backing store's
 };
 
+// Whether two views are drawn alike: the same lines, font, sizes, colours,
+// highlight and pixels.
+bool sameView(const FirstClueView &a, const FirstClueView &b);
+
+// The kind of picture the window's backing store paints into, as far as it
+// can be told before the window is shown: the first paint checks it.
+QImage::Format backingStoreFormat();
+
 struct DrawnClueView {
     std::unique_ptr<ClueLines> lines;  // laid out as the list would have laid them out
     QSize size;                        // the list's size, fitted to the view
@@ -64,6 +72,9 @@ public:
     // Starts drawing the view on a thread of its own, once; false where it
     // was started before or no thread could be had.
     bool start(FirstClueView first);
+    // Takes over the drawing that other started, and its thread, where this
+    // has none; false otherwise.
+    bool takeOver(ClueViewAhead &other);
     // Whether a drawing was started and not taken yet.
     bool pending() const { return drawn_.valid(); }
     const FirstClueView &first() const { return first_; }

@@ -37,11 +37,6 @@ Qt::Alignment horizontal(Alignment alignment)
     return Qt::AlignLeft;
 }
 
-QFont fontFor(const ControlSpec &control, const FormSpec &form)
-{
-    return toQFont(control.font ? *control.font : form.font ? *form.font : dialogFont());
-}
-
 // Gives a role the control's colour, or the standard colour of that role, so
 // that nothing leaks in from the widget's container.
 void setRole(QPalette &palette, QPalette::ColorRole role, const std::optional<ColorSpec> &color)
@@ -58,6 +53,22 @@ void setPaletteIfOwn(QWidget *widget, const QPalette &palette)
         widget->setPalette(palette);
 }
 
+}  // namespace
+
+QFont controlFont(const ControlSpec &control, const FormSpec &form)
+{
+    return toQFont(control.font ? *control.font : form.font ? *form.font : dialogFont());
+}
+
+QPalette labelPalette(const ControlSpec &control, QPalette inherited)
+{
+    setRole(inherited, QPalette::Window, control.backColor);
+    setRole(inherited, QPalette::WindowText, control.foreColor);
+    return inherited;
+}
+
+namespace {
+
 // Name and font come first: a text set before its font is laid out twice.
 // A widget starts with its container's font, which is usually the one it
 // wants; setting it once more would lay a text box's line out again.
@@ -65,7 +76,7 @@ template <typename Widget>
 Widget *prepared(Widget *widget, const ControlSpec &control, const FormSpec &form)
 {
     widget->setObjectName(toQString(control.name));
-    const QFont font = fontFor(control, form);
+    const QFont font = controlFont(control, form);
     if (widget->font() != font)
         widget->setFont(font);
     widget->setFocusPolicy(takesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
@@ -197,10 +208,7 @@ QWidget *createLabel(const ControlSpec &control, const FormSpec &form, QWidget *
     label->setWordWrap(true);
     label->setAlignment(horizontal(control.alignment) | Qt::AlignTop);
     label->setIndent(0);
-    QPalette palette = label->palette();
-    setRole(palette, QPalette::Window, control.backColor);
-    setRole(palette, QPalette::WindowText, control.foreColor);
-    setPaletteIfOwn(label, palette);
+    setPaletteIfOwn(label, labelPalette(control, label->palette()));
     label->setAutoFillBackground(control.backStyle == BackStyle::Opaque);
     if (clues)
         clues->setLines(toQString(control.caption));
