@@ -9,8 +9,6 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include <cmath>
-
 #include <vector>
 
 namespace quiz {
@@ -19,11 +17,9 @@ std::unique_ptr<ClueViewAhead> drawClueViewEarly(const QuizWindow &window, const
 {
     if (list.parent != windowParent || list.kind != ControlKind::Label || !list.clues)
         return {};
-    // Drawn from its corner only where that lies on a whole device pixel.
     const QRect place = window.toPixels(list);
     const qreal ratio = window.devicePixelRatioF();
-    const QPointF corner = QPointF(place.topLeft()) * ratio;
-    if (corner != QPointF(std::round(corner.x()), std::round(corner.y())))
+    if (!onWholeDevicePixel(place.topLeft(), ratio))
         return {};
     // A scrolling list lies in a frameless area of the control's size, whose
     // view fills as the list would; a list that does not scroll fills itself.

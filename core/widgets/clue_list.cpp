@@ -120,11 +120,8 @@ void ClueList::paintAhead(QSize view, std::optional<int> scrollBarExtent, ClueVi
     const std::optional<QColor> under = background();
     if (!under)
         return;
-    // Text drawn from within a device pixel is placed differently from
-    // text drawn from its corner: only a list on a whole device pixel.
     const qreal ratio = devicePixelRatioF();
-    const QPointF corner = QPointF(mapTo(window(), QPoint())) * ratio;
-    if (corner != QPointF(std::round(corner.x()), std::round(corner.y())))
+    if (!onWholeDevicePixel(mapTo(window(), QPoint()), ratio))
         return;
     FirstClueView first{
         lines_->lines(), fontOfItsOwn(font()), view,  scrollBarExtent,     contentsMargins(), drawingPalette(),

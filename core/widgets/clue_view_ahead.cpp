@@ -38,6 +38,12 @@ QImage::Format backingStoreFormat()
                                                                    : QImage::Format_RGB32;
 }
 
+bool onWholeDevicePixel(QPoint inWindow, qreal ratio)
+{
+    const QPointF device = QPointF(inWindow) * ratio;
+    return device == QPointF(std::round(device.x()), std::round(device.y()));
+}
+
 DrawnClueView drawClueView(const FirstClueView &first, const std::function<void(FittedHeights)> &fitted)
 {
     FittedHeights heights;

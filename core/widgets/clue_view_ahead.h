@@ -44,6 +44,10 @@ bool sameView(const FirstClueView &a, const FirstClueView &b);
 // The kind of picture the window's backing store paints into, as far as it
 // can be told before the window is shown: the first paint checks it.
 QImage::Format backingStoreFormat();
+// Whether a point of the window lies on a whole device pixel at that
+// ratio: text drawn from within a device pixel is placed differently from
+// text drawn from its corner, so only such a list is drawn ahead.
+bool onWholeDevicePixel(QPoint inWindow, qreal ratio);
 
 struct DrawnClueView {
     std::unique_ptr<ClueLines> lines;  // laid out as the list would have laid them out
